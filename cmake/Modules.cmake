@@ -1,0 +1,35 @@
+# Shared compile settings for every target of the project.
+add_library(quadrant_options INTERFACE)
+target_compile_options(quadrant_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(QUADRANT_WERROR)
+  target_compile_options(quadrant_options INTERFACE -Werror)
+endif()
+target_compile_definitions(quadrant_options INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
+target_include_directories(quadrant_options INTERFACE ${PROJECT_SOURCE_DIR})
+
+# quadrant_module(NAME DIR [DEPS ...]): a static library from every .cpp in DIR
+# (one level, plus its subfolders), so adding a file needs no CMake edit.
+function(quadrant_module name dir)
+  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT sources)
+    # A module still being written: keep the target so its dependents link.
+    set(stub ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+    file(WRITE ${stub} "")
+    set(sources ${stub})
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC quadrant_options ${M_DEPS})
+endfunction()
+
+# quadrant_test(NAME DIR [DEPS ...]): a GoogleTest program from every .cpp in DIR.
+function(quadrant_test name dir)
+  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE quadrant_options ${M_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_MODE PRE_TEST)
+endfunction()

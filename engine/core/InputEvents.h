@@ -1,0 +1,33 @@
+#pragma once
+// Raw pointer events as a platform backend reports them, before the engine's input
+// state turns them into per-frame button and touch information.
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+enum class PointerAction : std::uint8_t { Down, Move, Up, Cancel };
+
+struct PointerEvent {
+    PointerAction action = PointerAction::Down;
+    // Finger id for touches; kMousePointerId for the mouse.
+    std::int64_t id = 0;
+    glm::vec2 position{0.0f};  // window pixels, origin top-left
+    bool isMouse = false;      // primary mouse button (also reported as a touch)
+};
+
+inline constexpr std::int64_t kMousePointerId = -1;
+
+// Everything a backend learned from the platform since the last frame.
+struct PlatformEvents {
+    std::vector<PointerEvent> pointers;
+    bool quitRequested = false;
+    bool focusLost = false;
+    bool focusGained = false;
+    int width = 0;  // current drawable size in pixels (0 = unchanged)
+    int height = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#pragma once
+// Routines that wait and resume: C++20 coroutines owned by a component.
+//
+//   Routine Blink(Light& l) {
+//       for (;;) { l.Toggle(); co_await Seconds{0.5f}; }
+//   }
+//   StartRoutine(Blink(light));
+//
+// A routine runs at once up to its first wait. It then resumes in the routine phase of
+// a later frame, never in the frame it suspended in. It ends when its body returns,
+// when it is stopped, or when its owner's object is destroyed or switched off.
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Component;
+class Engine;
+
+enum class WaitKind : std::uint8_t { NextFrame, GameSeconds, RealSeconds, Until };
+
+class Routine {
+public:
+    struct promise_type {
+        WaitKind waitKind = WaitKind::NextFrame;
+        double waitUntil = 0.0;
+        std::function<bool()> predicate;
+        std::int64_t suspendFrame = 0;
+        Engine* engine = nullptr;
+
+        Routine get_return_object() {
+            return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { throw; }
+    };
+    using Handle = coro::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : handle_(h) {}
+    Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = nullptr; }
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            if (handle_) handle_.destroy();
+            handle_ = o.handle_;
+            o.handle_ = nullptr;
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() {
+        if (handle_) handle_.destroy();
+    }
+    Handle Release() {
+        Handle h = handle_;
+        handle_ = nullptr;
+        return h;
+    }
+
+private:
+    Handle handle_ = nullptr;
+};
+
+// Awaitables.
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+// Game seconds: follow the time scale (a paused game never resumes these).
+struct Seconds {
+    float seconds = 0.0f;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+// Real seconds: ignore the time scale.
+struct RealSeconds {
+    float seconds = 0.0f;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+// Resumes in the first routine phase where `predicate` holds.
+struct WaitUntil {
+    std::function<bool()> predicate;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+struct RoutineId {
+    std::uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+};
+
+// Runs every routine of an engine. Owned by the engine.
+class RoutineScheduler {
+public:
+    explicit RoutineScheduler(Engine& engine) : engine_(engine) {}
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    RoutineId Start(Component& owner, Routine routine);
+    void Stop(RoutineId id);
+    void StopOwnedBy(const Component* owner);
+    void StopAll();
+    // The routine phase of a frame.
+    void ResumeDue();
+    std::size_t Count() const;
+
+private:
+    struct Entry {
+        std::uint64_t id = 0;
+        Routine::Handle handle;
+        const Component* owner = nullptr;
+        std::weak_ptr<LifeToken> ownerLife;
+        bool running = false;
+        bool cancelled = false;
+    };
+    void RunStep(Entry& e);
+    bool Due(const Entry& e) const;
+    void Reap();
+
+    Engine& engine_;
+    std::vector<std::unique_ptr<Entry>> entries_;
+    std::uint64_t nextId_ = 0;
+    int depth_ = 0;
+};
+
+}  // namespace engine

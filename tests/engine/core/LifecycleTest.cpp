@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "engine/core/Engine.h"
+
+using namespace engine;
+using namespace enginetest;
+using ::testing::ElementsAre;
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    std::vector<std::string> log;  // outlives the engine, whose shutdown still writes to it
+    Engine engine{QuietOptions()};
+};
+
+TEST_F(LifecycleTest, HooksRunInFrameOrder) {
+    Object& o = engine.CreateObject("a");
+    o.AddComponent<Recorder>(log, "a");
+    EXPECT_THAT(log, ElementsAre("a:create", "a:enable"));
+    log.clear();
+    engine.Step(kStep);
+    EXPECT_THAT(log, ElementsAre("a:start", "a:update", "a:late"));
+    log.clear();
+    engine.Step(kStep);
+    EXPECT_THAT(log, ElementsAre("a:update", "a:late"));
+}
+
+TEST_F(LifecycleTest, ObjectsMadeDuringAFrameStartNextFrame) {
+    Object& a = engine.CreateObject("a");
+    auto& rec = a.AddComponent<Recorder>(log, "a");
+    engine.Step(kStep);
+    rec.onUpdate = [&] {
+        Object& b = engine.CreateObject("b");
+        b.AddComponent<Recorder>(log, "b");
+        rec.onUpdate = nullptr;
+    };
+    log.clear();
+    engine.Step(kStep);
+    // b is created and enabled at once but neither started nor updated this frame.
+    EXPECT_THAT(log, ElementsAre("a:update", "b:create", "b:enable", "a:late"));
+    log.clear();
+    engine.Step(kStep);
+    EXPECT_THAT(log, ElementsAre("b:start", "a:update", "b:update", "a:late", "b:late"));
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrameAndEmptiesRefs) {
+    Object& a = engine.CreateObject("a");
+    auto& ra = a.AddComponent<Recorder>(log, "a");
+    Object& b = engine.CreateObject("b");
+    b.AddComponent<Recorder>(log, "b");
+    engine.Step(kStep);
+    Ref<Object> refB(b);
+    Ref<Recorder> refRecB(b.GetComponent<Recorder>());
+    ra.onUpdate = [&] {
+        engine.Destroy(b);
+        EXPECT_TRUE(refB) << "still there until the end of the frame";
+        ra.onUpdate = nullptr;
+    };
+    log.clear();
+    engine.Step(kStep);
+    // b is skipped once destroyed, then disabled and destroyed at the end of the frame.
+    EXPECT_THAT(log, ElementsAre("a:update", "a:late", "b:disable", "b:destroy"));
+    EXPECT_FALSE(refB);
+    EXPECT_FALSE(refRecB);
+    EXPECT_EQ(engine.Find("b"), nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyingAParentTakesItsChildren) {
+    Object& parent = engine.CreateObject("p");
+    Object& child = engine.CreateObject("c", &parent);
+    child.AddComponent<Recorder>(log, "c");
+    Ref<Object> refChild(child);
+    engine.Destroy(parent);
+    engine.Step(kStep);
+    EXPECT_FALSE(refChild);
+    EXPECT_EQ(engine.ObjectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, TimedDestroyFollowsGameTime) {
+    Object& a = engine.CreateObject("a");
+    Ref<Object> ref(a);
+    engine.Destroy(a, 0.5f);
+    engine.GetTime().SetTimeScale(0.0f);
+    for (int i = 0; i < 60; ++i) engine.Step(kStep);
+    EXPECT_TRUE(ref) << "a paused game does not advance timed destroys";
+    engine.GetTime().SetTimeScale(1.0f);
+    for (int i = 0; i < 29; ++i) engine.Step(kStep);
+    EXPECT_TRUE(ref);
+    engine.Step(kStep);
+    engine.Step(kStep);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, SwitchingOffAndOnCallsDisableAndEnableForTheTree) {
+    Object& parent = engine.CreateObject("p");
+    Object& child = engine.CreateObject("c", &parent);
+    child.AddComponent<Recorder>(log, "c");
+    engine.Step(kStep);
+    log.clear();
+    parent.SetActive(false);
+    engine.Step(kStep);
+    EXPECT_THAT(log, ElementsAre("c:disable"));
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    log.clear();
+    parent.SetActive(true);
+    engine.Step(kStep);
+    EXPECT_THAT(log, ElementsAre("c:enable", "c:update", "c:late"));
+}
+
+TEST_F(LifecycleTest, ComponentOnInactiveObjectIsCreatedOnFirstActivation) {
+    Object& a = engine.CreateObject("a");
+    a.SetActive(false);
+    a.AddComponent<Recorder>(log, "a");
+    engine.Step(kStep);
+    EXPECT_TRUE(log.empty());
+    a.SetActive(true);
+    EXPECT_THAT(log, ElementsAre("a:create", "a:enable"));
+}
+
+TEST_F(LifecycleTest, InstantiateHoldsLifecycleUntilTemplateIsBuilt) {
+    struct Probe : Component {
+        int value = 0;
+        int seenAtCreate = -1;
+        void OnCreate() override { seenAtCreate = value; }
+    };
+    Template tmpl = [](Engine& e) -> Object& {
+        Object& root = e.CreateObject("t");
+        root.AddComponent<Probe>().value = 42;
+        return root;
+    };
+    Object& made = engine.Instantiate(tmpl, glm::vec3(1, 2, 3), glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(made.GetComponent<Probe>()->seenAtCreate, 42);
+    EXPECT_EQ(made.GetTransform().Position(), glm::vec3(1, 2, 3));
+}
+
+TEST_F(LifecycleTest, ShutdownCallsQuitThenDestroy) {
+    Object& a = engine.CreateObject("a");
+    a.AddComponent<Recorder>(log, "a");
+    engine.Step(kStep);
+    log.clear();
+    engine.Shutdown();
+    EXPECT_THAT(log, ElementsAre("a:quit", "a:disable", "a:destroy"));
+}
+
+TEST(TransformTest, ParentingKeepsWorldPlacementAndYawTurnsForwardToRight) {
+    Engine engine(QuietOptions());
+    Object& parent = engine.CreateObject("p");
+    parent.GetTransform().SetPosition({1, 0, 0});
+    parent.GetTransform().SetEulerAngles({0, 90, 0});
+    Object& child = engine.CreateObject("c");
+    child.GetTransform().SetPosition({1, 0, 1});
+    child.SetParent(&parent);
+    EXPECT_NEAR(glm::length(child.GetTransform().Position() - glm::vec3(1, 0, 1)), 0.0f, 1e-5f);
+    // A positive yaw turns +Z towards +X.
+    EXPECT_NEAR(glm::length(parent.GetTransform().Forward() - glm::vec3(1, 0, 0)), 0.0f, 1e-5f);
+    const glm::vec3 e = child.GetTransform().LocalEulerAngles();
+    EXPECT_NEAR(e.y, 270.0f, 1e-3f);
+    child.GetTransform().LookAt({1, 0, 5});
+    EXPECT_NEAR(glm::length(child.GetTransform().Forward() - glm::vec3(0, 0, 1)), 0.0f, 1e-5f);
+}
