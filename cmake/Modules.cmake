@@ -4,7 +4,8 @@ target_compile_options(quadrant_options INTERFACE -Wall -Wextra -Wpedantic -Wno-
 if(QUADRANT_WERROR)
   target_compile_options(quadrant_options INTERFACE -Werror)
 endif()
-target_compile_definitions(quadrant_options INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
+target_compile_definitions(quadrant_options INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL
+  QUADRANT_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
 target_include_directories(quadrant_options INTERFACE ${PROJECT_SOURCE_DIR})
 
 # quadrant_module(NAME DIR [DEPS ...]): a static library from every .cpp in DIR

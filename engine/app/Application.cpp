@@ -1,0 +1,209 @@
+#include "engine/app/Application.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+
+#include "engine/app/Script.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Storage.h"
+#include "engine/platform/GlRenderBackend.h"
+#include "engine/platform/ImageFile.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+nlohmann::json DumpState(Engine& engine, const GameHooks& hooks) {
+    nlohmann::json j;
+    j["scene"] = engine.Scenes().ActiveScene().name;
+    j["frame"] = engine.GetTime().FrameCount();
+    j["gameTime"] = engine.GetTime().GameTime();
+    j["timeScale"] = engine.GetTime().TimeScale();
+    nlohmann::json names = nlohmann::json::array();
+    engine.ForEachObject([&](Object& o) {
+        if (o.ActiveInHierarchy()) names.push_back(o.Name());
+    });
+    j["objects"] = std::move(names);
+    j["game"] = hooks.dumpGame ? hooks.dumpGame(engine) : nlohmann::json::object();
+    return j;
+}
+
+namespace {
+
+// Runs the script's commands between frames: it turns taps and presses into pointer
+// events for the coming frames and tells the loop how many frames to run.
+class ScriptPlayer {
+public:
+    ScriptPlayer(std::vector<ScriptCommand> commands, const GameHooks& hooks)
+        : commands_(std::move(commands)), hooks_(hooks) {}
+
+    bool Finished() const { return next_ >= commands_.size() && framesLeft_ == 0 && !waiting_; }
+
+    // Called before each frame; fills this frame's pointer events. Returns false when
+    // a command fails (the reason is printed).
+    bool BeforeFrame(Engine& engine, std::vector<PointerEvent>& pointers, std::string& screenshot) {
+        pointers.insert(pointers.end(), pendingUps_.begin(), pendingUps_.end());
+        pendingUps_.clear();
+        if (framesLeft_ > 0) {
+            --framesLeft_;
+            return true;
+        }
+        if (waiting_) {
+            if (engine.GetTime().UnscaledTime() + 1e-9 < waitUntil_) return true;
+            waiting_ = false;
+        }
+        while (next_ < commands_.size()) {
+            const ScriptCommand& c = commands_[next_++];
+            switch (c.kind) {
+                case ScriptCommand::Kind::Dump:
+                    std::cout << DumpState(engine, hooks_).dump() << std::endl;
+                    break;
+                case ScriptCommand::Kind::Screenshot: screenshot = c.argument; break;
+                case ScriptCommand::Kind::Frames:
+                    if (c.frames == 0) break;
+                    framesLeft_ = c.frames - 1;  // this frame is the first
+                    return true;
+                case ScriptCommand::Kind::Wait:
+                    waitUntil_ = engine.GetTime().UnscaledTime() + c.seconds;
+                    if (c.seconds <= 0.0) break;
+                    waiting_ = true;
+                    return true;
+                case ScriptCommand::Kind::Tap: Tap(c.point, pointers); return true;
+                case ScriptCommand::Kind::Press: {
+                    Object* o = engine.Find(c.argument);
+                    Widget* w = o ? o->GetComponent<Widget>() : nullptr;
+                    if (!w) {
+                        std::cerr << "script line " << c.line << ": press: no active widget object named '"
+                                  << c.argument << "'" << std::endl;
+                        return false;
+                    }
+                    Tap(w->ScreenRect().Center(), pointers);
+                    return true;
+                }
+            }
+        }
+        return true;
+    }
+
+private:
+    void Tap(glm::vec2 at, std::vector<PointerEvent>& pointers) {
+        const std::int64_t id = 1000 + static_cast<std::int64_t>(next_);
+        pointers.push_back(PointerEvent{PointerAction::Down, id, at, false});
+        pendingUps_.push_back(PointerEvent{PointerAction::Up, id, at, false});
+    }
+
+    std::vector<ScriptCommand> commands_;
+    const GameHooks& hooks_;
+    std::size_t next_ = 0;
+    std::int64_t framesLeft_ = 0;
+    bool waiting_ = false;
+    double waitUntil_ = 0.0;
+    std::vector<PointerEvent> pendingUps_;
+};
+
+bool SaveScreenshot(RenderBackend& backend, const std::string& path) {
+    Image image;
+    if (!backend.ReadPixels(image) || !WritePng(image, path)) {
+        std::cerr << "quadrant: could not write the screenshot " << path << std::endl;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunApplication(const AppOptions& options, const GameHooks& hooks) {
+    std::optional<ScriptPlayer> script;
+    if (!options.script.empty()) {
+        ScriptParseResult parsed = LoadScript(options.script);
+        if (!parsed.Ok()) {
+            std::cerr << "quadrant: " << parsed.error << std::endl;
+            return 2;
+        }
+        script.emplace(std::move(parsed.commands), hooks);
+    }
+
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<GlRenderBackend> gl;
+    if (!options.headless) {
+        WindowOptions wo;
+        wo.width = options.width;
+        wo.height = options.height;
+        wo.vsync = options.vsync;
+        wo.hidden = options.hiddenWindow;
+        std::string error;
+        window = SdlWindow::Create(wo, &error);
+        if (window) gl = GlRenderBackend::Create(&error);
+        if (!window || !gl) {
+            std::cerr << "quadrant: no window (" << error << "); running headless" << std::endl;
+            gl.reset();
+            window.reset();
+        }
+    }
+    if (!window && !options.screenshot.empty()) {
+        std::cerr << "quadrant: --screenshot needs the window, which is not available" << std::endl;
+        return 1;
+    }
+
+    EngineOptions eo;
+    eo.seed = options.seed;
+    eo.dataFolder = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
+    Engine engine(eo);
+    UiSystem& ui = UiSystem::Install(engine);
+    RenderSystem& render = RenderSystem::Install(engine);
+    render.SeedEffects(options.seed);
+    glm::ivec2 size = window ? window->DrawableSize() : glm::ivec2(options.width, options.height);
+    ui.SetScreenSize(glm::vec2(size));
+    if (hooks.setup) hooks.setup(engine);
+    engine.Scenes().LoadNow(0);
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    std::string pendingShot;
+    int exitCode = 0;
+    for (;;) {
+        std::vector<PointerEvent> pointers;
+        if (window) {
+            PlatformEvents ev = window->PollEvents();
+            if (ev.quitRequested) break;
+            if (ev.width > 0 && ev.height > 0) size = {ev.width, ev.height};
+            pointers = std::move(ev.pointers);
+        }
+        ui.SetScreenSize(glm::vec2(size));
+        if (script) {
+            if (!script->BeforeFrame(engine, pointers, pendingShot)) {
+                exitCode = 1;
+                break;
+            }
+            if (script->Finished() && options.frames < 0 && options.seconds < 0) break;
+        }
+        if (options.autoplay && hooks.autoplay) hooks.autoplay(engine, pointers);
+
+        float dt = options.fixedStep;
+        if (window) {
+            const auto now = Clock::now();
+            dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
+        engine.Step(dt, pointers);
+        if (window) {
+            render.Render(*gl, size.x, size.y);
+            window->SwapBuffers();
+            if (!pendingShot.empty()) {
+                if (!SaveScreenshot(*gl, pendingShot)) exitCode = 1;
+                pendingShot.clear();
+            }
+        }
+        if (engine.QuitRequested()) break;
+        if (options.frames >= 0 && engine.GetTime().FrameCount() >= options.frames) break;
+        if (options.seconds >= 0 && engine.GetTime().UnscaledTime() >= options.seconds) break;
+    }
+    if (window && !options.screenshot.empty() && !SaveScreenshot(*gl, options.screenshot)) exitCode = 1;
+    engine.Shutdown();
+    return exitCode;
+}
+
+}  // namespace engine

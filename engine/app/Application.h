@@ -1,0 +1,48 @@
+#pragma once
+// The application loop: picks the backend (an SDL window with OpenGL and OpenAL, or
+// headless: no window, no sound device, a fixed step as fast as it can), runs frames,
+// feeds input from the platform, a script or a bot, and renders.
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+struct AppOptions {
+    bool headless = false;
+    std::int64_t frames = -1;  // stop after this many frames (-1: no limit)
+    double seconds = -1.0;     // stop after this much unscaled time (-1: no limit)
+    std::uint64_t seed = 1;
+    std::filesystem::path dataDir;  // empty: the default data folder
+    std::string screenshot;         // PNG of the last frame (window mode)
+    std::string script;             // automation script file
+    bool autoplay = false;
+    int width = 720;
+    int height = 1280;
+    bool vsync = true;
+    bool hiddenWindow = false;
+    float fixedStep = 1.0f / 60.0f;
+};
+
+// What the game plugs into the loop.
+struct GameHooks {
+    std::function<void(Engine&)> setup;               // build list, game services
+    std::function<nlohmann::json(Engine&)> dumpGame;  // the "game" member of a dump
+    // A bot that plays through the same input a person uses.
+    std::function<void(Engine&, std::vector<PointerEvent>&)> autoplay;
+};
+
+// Runs the game; returns the process exit code.
+int RunApplication(const AppOptions& options, const GameHooks& hooks);
+
+// The JSON state line of a dump: scene, frame, game time, time scale, active objects
+// and the game's own member.
+nlohmann::json DumpState(Engine& engine, const GameHooks& hooks);
+
+}  // namespace engine

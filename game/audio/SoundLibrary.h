@@ -1,0 +1,27 @@
+#pragma once
+// The game's sound effects and music, synthesised in code the first time they are asked
+// for and kept for the rest of the run. Effects are indexed like the game's sound names
+// (Shoot1 = 0 ... BosIncome = 11) and each clip carries that name.
+#include <memory>
+#include <string_view>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/Sequencer.h"
+
+namespace quadrant {
+
+class SoundLibrary {
+public:
+    static constexpr int kSoundCount = 12;
+
+    // The clip of a sound effect; null for an index outside 0..kSoundCount-1.
+    static std::shared_ptr<const engine::AudioClip> Sound(int index);
+    // The looping music: the in-game track when `game`, else the main-menu track.
+    static std::shared_ptr<const engine::AudioClip> Music(bool game);
+    // The name of a sound effect ("Shoot1" ...); empty outside the range.
+    static std::string_view SoundName(int index);
+    // The score a music track is rendered from.
+    static engine::Sequencer MusicScore(bool game);
+};
+
+}  // namespace quadrant
