@@ -1,0 +1,53 @@
+#pragma once
+// Texts shown at a world position for a moment: damage numbers, reward captions. Each
+// entry rises by `rise` world units over its duration with an easing out, keeps its
+// colour for the first half and fades to transparent over the second. Entries follow
+// the scaled frame time, so they pause with the game.
+#include <glm/glm.hpp>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/RenderFrame.h"
+
+namespace engine {
+
+struct FloatingTextStyle {
+    glm::vec4 color{1.0f};
+    float fontSize = 28.0f;  // pixels
+    float duration = 1.0f;   // seconds of game time
+    float rise = 1.0f;       // world units upward over the duration
+    bool bold = true;
+};
+
+class FloatingTextSystem final : public Service {
+public:
+    // The engine's floating texts, made on the first call; they advance once a frame
+    // after the late updates.
+    static FloatingTextSystem& Install(Engine& engine);
+    static FloatingTextSystem* Find(Engine& engine) {
+        return engine.GetService<FloatingTextSystem>();
+    }
+
+    void Show(std::string text, const glm::vec3& worldPosition, const glm::vec4& color,
+              float fontSize, float duration, float rise);
+    void Show(std::string text, const glm::vec3& worldPosition, const FloatingTextStyle& style);
+
+    // Ages every entry by `dt` seconds and drops those past their duration.
+    void Advance(float dt);
+    void CollectDraws(std::vector<WorldTextDraw>& out) const;
+    std::size_t Count() const { return entries_.size(); }
+    void Clear() { entries_.clear(); }
+
+private:
+    struct Entry {
+        std::string text;
+        glm::vec3 origin{0.0f};
+        FloatingTextStyle style;
+        float age = 0.0f;
+    };
+    std::vector<Entry> entries_;
+};
+
+}  // namespace engine
