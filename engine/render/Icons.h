@@ -34,6 +34,8 @@ enum class Icon : int {
 inline constexpr int kIconCount = static_cast<int>(Icon::Sword) + 1;
 
 // The icon's number as UiRectDraw::icon and "<sprite=N>" expect it.
-constexpr int IconIndex(Icon icon) { return static_cast<int>(icon); }
+constexpr int IconIndex(Icon icon) {
+    return static_cast<int>(icon);
+}
 
 }  // namespace engine

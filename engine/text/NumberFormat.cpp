@@ -160,7 +160,7 @@ std::string FormatGeneral(float value) {
     }
     DecimalText text = ToDecimalText(value);
     if (text.integer.empty()) {
-        text.integer = "0";
+        text.integer.assign(1, '0');
     }
     return Join(text);
 }
