@@ -1,6 +1,11 @@
 # Shared compile settings for every target of the project.
 add_library(quadrant_options INTERFACE)
 target_compile_options(quadrant_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 reports impossible overlaps in inlined std::string concatenation at -O2 and
+  # above (a known false positive of -Wrestrict); it would fail every optimised build.
+  target_compile_options(quadrant_options INTERFACE -Wno-restrict)
+endif()
 if(QUADRANT_WERROR)
   target_compile_options(quadrant_options INTERFACE -Werror)
 endif()
