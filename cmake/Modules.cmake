@@ -29,13 +29,20 @@ function(quadrant_module name dir)
 endfunction()
 
 # quadrant_test(NAME DIR [DEPS ...]): a GoogleTest program from every .cpp in DIR.
+# WINDOW: the tests open a real window (OpenGL through Mesa). Under AddressSanitizer
+# the Mesa driver is preloaded, so its leak reports at unload resolve to known frames.
+set(QUADRANT_MESA_DRIVER /usr/lib/x86_64-linux-gnu/dri/swrast_dri.so)
 function(quadrant_test name dir)
-  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(M "WINDOW" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE quadrant_options ${M_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_MODE PRE_TEST)
+  set(env "")
+  if(M_WINDOW AND CMAKE_CXX_FLAGS MATCHES "sanitize=address" AND EXISTS ${QUADRANT_MESA_DRIVER})
+    set(env PROPERTIES ENVIRONMENT "LD_PRELOAD=${QUADRANT_MESA_DRIVER}")
+  endif()
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_MODE PRE_TEST ${env})
 endfunction()

@@ -105,7 +105,7 @@ private:
 };
 
 bool SaveScreenshot(RenderBackend& backend, const std::string& path) {
-    Image image;
+    PixelImage image;
     if (!backend.ReadPixels(image) || !WritePng(image, path)) {
         std::cerr << "quadrant: could not write the screenshot " << path << std::endl;
         return false;

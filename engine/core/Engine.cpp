@@ -200,13 +200,16 @@ void Engine::Invoke(float delay, std::function<void()> action) {
 }
 
 void Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
-    hooks_[static_cast<int>(phase)].push_back(std::move(hook));
+    hooks_[static_cast<std::size_t>(phase)].push_back(std::move(hook));
 }
 
 void Engine::RunHooks(FramePhase phase) {
-    const auto it = hooks_.find(static_cast<int>(phase));
-    if (it == hooks_.end()) return;
-    for (std::size_t i = 0; i < it->second.size(); ++i) it->second[i]();
+    // By index and by copy: a hook may add hooks.
+    auto& list = hooks_[static_cast<std::size_t>(phase)];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto hook = list[i];
+        hook();
+    }
 }
 
 void Engine::Step(float realDeltaSeconds, const std::vector<PointerEvent>& pointers) {

@@ -20,6 +20,7 @@
 // Components created during phases 4-8 get OnCreate/OnEnable at once and their
 // OnStart in phase 4 of the next frame; they are first updated in that frame.
 #include <filesystem>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -187,7 +188,7 @@ private:
     };
     std::vector<Delayed> delayed_;
     std::uint64_t delayedOrder_ = 0;
-    std::unordered_map<int, std::vector<std::function<void()>>> hooks_;
+    std::array<std::vector<std::function<void()>>, 4> hooks_;
     std::unordered_map<std::type_index, Service*> services_;
     std::vector<std::unique_ptr<Service>> serviceOrder_;
 

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-struct Image {
+struct PixelImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;  // rows top to bottom, 4 bytes a pixel
@@ -19,13 +19,13 @@ public:
     virtual ~RenderBackend() = default;
     virtual void Draw(const RenderFrame& frame) = 0;
     // The last drawn frame as an image; false when the backend has none.
-    virtual bool ReadPixels(Image& out) = 0;
+    virtual bool ReadPixels(PixelImage& out) = 0;
 };
 
 class NullRenderBackend final : public RenderBackend {
 public:
     void Draw(const RenderFrame&) override {}
-    bool ReadPixels(Image&) override { return false; }
+    bool ReadPixels(PixelImage&) override { return false; }
 };
 
 }  // namespace engine

@@ -15,7 +15,7 @@ TEST(RenderSystemTest, RenderDrawsTheWholeGatheredFrameWithUiLaidOutForItsSize) 
     class Recording final : public RenderBackend {
     public:
         void Draw(const RenderFrame& frame) override { last = frame; }
-        bool ReadPixels(Image&) override { return false; }
+        bool ReadPixels(PixelImage&) override { return false; }
         RenderFrame last;
     };
     Engine engine{QuietOptions()};

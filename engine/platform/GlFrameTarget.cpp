@@ -1,0 +1,68 @@
+#include "engine/platform/GlFrameTarget.h"
+
+#include <algorithm>
+
+namespace engine {
+
+GlFrameTarget::~GlFrameTarget() {
+    Release();
+}
+
+void GlFrameTarget::Release() {
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteRenderbuffers(1, &color_);
+    glDeleteRenderbuffers(1, &depth_);
+    framebuffer_ = color_ = depth_ = 0;
+    width_ = height_ = 0;
+}
+
+void GlFrameTarget::Bind(int width, int height) {
+    if (framebuffer_ == 0 || width != width_ || height != height_) {
+        Release();
+        width_ = width;
+        height_ = height;
+        glGenRenderbuffers(1, &color_);
+        glBindRenderbuffer(GL_RENDERBUFFER, color_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glGenRenderbuffers(1, &depth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glGenFramebuffers(1, &framebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, width_, height_);
+}
+
+void GlFrameTarget::BlitToWindow() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool GlFrameTarget::Read(PixelImage& out) const {
+    if (framebuffer_ == 0) {
+        return false;
+    }
+    out.width = width_;
+    out.height = height_;
+    out.rgba.resize(static_cast<std::size_t>(width_) * height_ * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    // OpenGL rows run bottom to top; images run top to bottom.
+    const std::size_t row = static_cast<std::size_t>(width_) * 4;
+    for (int y = 0; y < height_ / 2; ++y) {
+        std::swap_ranges(out.rgba.begin() + static_cast<std::ptrdiff_t>(y * row),
+                         out.rgba.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+                         out.rgba.begin() + static_cast<std::ptrdiff_t>((height_ - 1 - y) * row));
+    }
+    return true;
+}
+
+}  // namespace engine

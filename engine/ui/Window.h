@@ -1,0 +1,35 @@
+#pragma once
+// A panel that opens and closes: put it on the panel's object (usually an image).
+// Opening switches the object on with a short pop (scale and fade, on unscaled time
+// so it also plays while the game is paused); closing switches it off at once.
+// OnOpened and OnClosed are raised only when the state really changes. The state is
+// the object's own active flag, so a panel placed switched off starts closed.
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Tween.h"
+
+namespace engine {
+
+class Widget;
+
+class Window : public Component {
+public:
+    Event<> OnOpened;
+    Event<> OnClosed;
+
+    void Open(bool animate = true);
+    void Close();
+    void SetOpen(bool open) { open ? Open() : Close(); }
+    bool IsOpen() const;
+
+    float popDuration = 0.2f;
+    float popFromScale = 0.85f;
+
+private:
+    Widget* Panel() const;
+    void StopPop();
+
+    Tween pop_;
+};
+
+}  // namespace engine
