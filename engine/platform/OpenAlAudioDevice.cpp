@@ -34,7 +34,8 @@ std::vector<std::int16_t> ToPcm16(const AudioClip& clip) {
     std::vector<std::int16_t> pcm(std::max<std::size_t>(clip.FrameCount(), 1), 0);
     const std::vector<float>& samples = clip.Samples();
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        pcm[i] = static_cast<std::int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
+        pcm[i] =
+            static_cast<std::int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
     }
     return pcm;
 }
@@ -72,20 +73,26 @@ struct OpenAlAudioDevice::Impl {
             alSourcei(slot.source, AL_BUFFER, 0);
             alDeleteSources(1, &slot.source);
         }
-        for (auto& [clip, entry] : buffers) alDeleteBuffers(1, &entry.buffer);
-        if (alcGetCurrentContext() == context) alcMakeContextCurrent(nullptr);
-        if (context != nullptr) alcDestroyContext(context);
-        if (device != nullptr) alcCloseDevice(device);
+        for (auto& [clip, entry] : buffers)
+            alDeleteBuffers(1, &entry.buffer);
+        if (alcGetCurrentContext() == context)
+            alcMakeContextCurrent(nullptr);
+        if (context != nullptr)
+            alcDestroyContext(context);
+        if (device != nullptr)
+            alcCloseDevice(device);
     }
 
     // The current context is global to the process; several devices may exist (tests).
     void MakeCurrent() const {
-        if (context != nullptr && alcGetCurrentContext() != context) alcMakeContextCurrent(context);
+        if (context != nullptr && alcGetCurrentContext() != context)
+            alcMakeContextCurrent(context);
     }
 
     bool Init(const ALCint* attributes) {
         context = alcCreateContext(device, attributes);
-        if (context == nullptr || alcMakeContextCurrent(context) == ALC_FALSE) return false;
+        if (context == nullptr || alcMakeContextCurrent(context) == ALC_FALSE)
+            return false;
         alDistanceModel(AL_LINEAR_DISTANCE_CLAMPED);
         // The Doppler shift is worked out per voice (each has its own level), not by OpenAL.
         alDopplerFactor(0.0f);
@@ -98,9 +105,11 @@ struct OpenAlAudioDevice::Impl {
 
     ALuint BufferFor(const std::shared_ptr<const AudioClip>& clip) {
         Buffer& entry = buffers[clip.get()];
-        if (entry.buffer != 0 && entry.clip.lock() == clip) return entry.buffer;
+        if (entry.buffer != 0 && entry.clip.lock() == clip)
+            return entry.buffer;
         // A new clip, or a new clip at the address of one that has gone.
-        if (entry.buffer == 0) alGenBuffers(1, &entry.buffer);
+        if (entry.buffer == 0)
+            alGenBuffers(1, &entry.buffer);
         const std::vector<std::int16_t> pcm = ToPcm16(*clip);
         alBufferData(entry.buffer, AL_FORMAT_MONO16, pcm.data(),
                      static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), clip->SampleRate());
@@ -122,9 +131,11 @@ struct OpenAlAudioDevice::Impl {
     }
 
     Slot* Find(VoiceId voice) {
-        if (!voice) return nullptr;
+        if (!voice)
+            return nullptr;
         for (Slot& slot : slots) {
-            if (slot.voice == voice.value) return &slot;
+            if (slot.voice == voice.value)
+                return &slot;
         }
         return nullptr;
     }
@@ -135,7 +146,8 @@ struct OpenAlAudioDevice::Impl {
     // never taken away.
     Slot* FreeSlot() {
         for (Slot& slot : slots) {
-            if (slot.voice == 0) return &slot;
+            if (slot.voice == 0)
+                return &slot;
             if (State(slot) == AL_STOPPED) {
                 Release(slot);
                 return &slot;
@@ -152,9 +164,11 @@ struct OpenAlAudioDevice::Impl {
         }
         Slot* oldest = nullptr;
         for (Slot& slot : slots) {
-            if (!slot.params.loop && (oldest == nullptr || slot.started < oldest->started)) oldest = &slot;
+            if (!slot.params.loop && (oldest == nullptr || slot.started < oldest->started))
+                oldest = &slot;
         }
-        if (oldest != nullptr) Release(*oldest);
+        if (oldest != nullptr)
+            Release(*oldest);
         return oldest;
     }
 
@@ -174,8 +188,9 @@ struct OpenAlAudioDevice::Impl {
             alSourcef(s, AL_MAX_DISTANCE, std::max(p.maxDistance, near));
             alSourcef(s, AL_ROLLOFF_FACTOR, 1.0f);
             if (perSourceDistanceModel) {
-                alSourcei(s, AL_DISTANCE_MODEL,
-                          p.linearRolloff ? AL_LINEAR_DISTANCE_CLAMPED : AL_INVERSE_DISTANCE_CLAMPED);
+                alSourcei(
+                    s, AL_DISTANCE_MODEL,
+                    p.linearRolloff ? AL_LINEAR_DISTANCE_CLAMPED : AL_INVERSE_DISTANCE_CLAMPED);
             }
         } else {
             // Flat: sits on the listener, never fades with distance, centred.
@@ -194,17 +209,21 @@ OpenAlAudioDevice::~OpenAlAudioDevice() = default;
 std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open() {
     auto impl = std::make_unique<Impl>();
     impl->device = alcOpenDevice(nullptr);
-    if (impl->device == nullptr || !impl->Init(nullptr)) return nullptr;
+    if (impl->device == nullptr || !impl->Init(nullptr))
+        return nullptr;
     return std::unique_ptr<OpenAlAudioDevice>(new OpenAlAudioDevice(std::move(impl)));
 }
 
 std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::OpenLoopback(int sampleRate) {
-    if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") != ALC_TRUE) return nullptr;
-    const auto open = LoadAlcFunction<LPALCLOOPBACKOPENDEVICESOFT>(nullptr, "alcLoopbackOpenDeviceSOFT");
-    const auto supported =
-        LoadAlcFunction<LPALCISRENDERFORMATSUPPORTEDSOFT>(nullptr, "alcIsRenderFormatSupportedSOFT");
+    if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") != ALC_TRUE)
+        return nullptr;
+    const auto open =
+        LoadAlcFunction<LPALCLOOPBACKOPENDEVICESOFT>(nullptr, "alcLoopbackOpenDeviceSOFT");
+    const auto supported = LoadAlcFunction<LPALCISRENDERFORMATSUPPORTEDSOFT>(
+        nullptr, "alcIsRenderFormatSupportedSOFT");
     const auto render = LoadAlcFunction<LPALCRENDERSAMPLESSOFT>(nullptr, "alcRenderSamplesSOFT");
-    if (open == nullptr || supported == nullptr || render == nullptr) return nullptr;
+    if (open == nullptr || supported == nullptr || render == nullptr)
+        return nullptr;
 
     auto impl = std::make_unique<Impl>();
     impl->device = open(nullptr);
@@ -214,25 +233,29 @@ std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::OpenLoopback(int sampleRat
     }
     impl->renderSamples = render;
     std::vector<ALCint> attributes{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                   ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate};
+                                   ALC_FLOAT_SOFT,           ALC_FREQUENCY,   sampleRate};
     // Plain stereo panning: head-related filtering would colour what a test measures.
     if (alcIsExtensionPresent(impl->device, "ALC_SOFT_HRTF") == ALC_TRUE) {
         attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE});
     }
     attributes.push_back(0);
-    if (!impl->Init(attributes.data())) return nullptr;
+    if (!impl->Init(attributes.data()))
+        return nullptr;
     return std::unique_ptr<OpenAlAudioDevice>(new OpenAlAudioDevice(std::move(impl)));
 }
 
 VoiceId OpenAlAudioDevice::Play(const std::shared_ptr<const AudioClip>& clip,
                                 const VoiceParams& params) {
-    if (!clip) return {};
+    if (!clip)
+        return {};
     impl_->MakeCurrent();
     const ALuint buffer = impl_->BufferFor(clip);
     Impl::Slot* slot = impl_->FreeSlot();
-    if (slot == nullptr) return {};
+    if (slot == nullptr)
+        return {};
     slot->voice = impl_->nextVoice++;
-    if (impl_->nextVoice == 0) impl_->nextVoice = 1;
+    if (impl_->nextVoice == 0)
+        impl_->nextVoice = 1;
     slot->started = impl_->playCount++;
     slot->clip = clip;
     slot->params = params;
@@ -245,35 +268,42 @@ VoiceId OpenAlAudioDevice::Play(const std::shared_ptr<const AudioClip>& clip,
 void OpenAlAudioDevice::Update(VoiceId voice, const VoiceParams& params) {
     impl_->MakeCurrent();
     Impl::Slot* slot = impl_->Find(voice);
-    if (slot == nullptr) return;
+    if (slot == nullptr)
+        return;
     slot->params = params;
     impl_->Apply(*slot);
 }
 
 void OpenAlAudioDevice::Stop(VoiceId voice) {
     impl_->MakeCurrent();
-    if (Impl::Slot* slot = impl_->Find(voice)) impl_->Release(*slot);
+    if (Impl::Slot* slot = impl_->Find(voice))
+        impl_->Release(*slot);
 }
 
 void OpenAlAudioDevice::Pause(VoiceId voice, bool paused) {
     impl_->MakeCurrent();
     Impl::Slot* slot = impl_->Find(voice);
-    if (slot == nullptr) return;
+    if (slot == nullptr)
+        return;
     const ALint state = impl_->State(*slot);
-    if (paused && state == AL_PLAYING) alSourcePause(slot->source);
-    if (!paused && state == AL_PAUSED) alSourcePlay(slot->source);
+    if (paused && state == AL_PLAYING)
+        alSourcePause(slot->source);
+    if (!paused && state == AL_PAUSED)
+        alSourcePlay(slot->source);
 }
 
 bool OpenAlAudioDevice::IsPlaying(VoiceId voice) const {
     impl_->MakeCurrent();
     const Impl::Slot* slot = impl_->Find(voice);
-    if (slot == nullptr) return false;
+    if (slot == nullptr)
+        return false;
     const ALint state = impl_->State(*slot);
     return state == AL_PLAYING || state == AL_PAUSED;
 }
 
 float OpenAlAudioDevice::PlaybackPosition(VoiceId voice) const {
-    if (!IsPlaying(voice)) return 0.0f;
+    if (!IsPlaying(voice))
+        return 0.0f;
     ALfloat seconds = 0.0f;
     alGetSourcef(impl_->Find(voice)->source, AL_SEC_OFFSET, &seconds);
     return seconds;
@@ -290,7 +320,8 @@ void OpenAlAudioDevice::SetListener(const glm::vec3& position, const glm::vec3& 
     alListenerfv(AL_ORIENTATION, orientation);
     // The Doppler pitch of placed voices depends on the listener.
     for (const Impl::Slot& slot : impl_->slots) {
-        if (slot.voice != 0 && slot.params.IsPositioned()) impl_->Apply(slot);
+        if (slot.voice != 0 && slot.params.IsPositioned())
+            impl_->Apply(slot);
     }
 }
 
@@ -302,7 +333,8 @@ void OpenAlAudioDevice::SetMasterVolume(float volume) {
 void OpenAlAudioDevice::Tick() {
     impl_->MakeCurrent();
     for (Impl::Slot& slot : impl_->slots) {
-        if (slot.voice != 0 && impl_->State(slot) == AL_STOPPED) impl_->Release(slot);
+        if (slot.voice != 0 && impl_->State(slot) == AL_STOPPED)
+            impl_->Release(slot);
     }
     // Buffers of clips nobody holds any more; no source uses them after Release().
     for (auto it = impl_->buffers.begin(); it != impl_->buffers.end();) {
@@ -315,10 +347,13 @@ void OpenAlAudioDevice::Tick() {
     }
 }
 
-bool OpenAlAudioDevice::IsLoopback() const { return impl_->renderSamples != nullptr; }
+bool OpenAlAudioDevice::IsLoopback() const {
+    return impl_->renderSamples != nullptr;
+}
 
 std::vector<float> OpenAlAudioDevice::RenderLoopback(int frames) {
-    if (!IsLoopback() || frames <= 0) return {};
+    if (!IsLoopback() || frames <= 0)
+        return {};
     std::vector<float> samples(static_cast<std::size_t>(frames) * 2, 0.0f);
     impl_->renderSamples(impl_->device, samples.data(), frames);
     return samples;

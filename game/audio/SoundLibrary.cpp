@@ -19,8 +19,8 @@ using engine::Synth;
 using engine::Waveform;
 
 constexpr std::array<std::string_view, SoundLibrary::kSoundCount> kSoundNames{
-    "Shoot1",    "Shoot2",      "Shoot3",     "LevelUp",   "ButtonOnClick", "ShockBomb",
-    "SkillEquip", "MainSwich", "Satallite", "SkillSelect", "TowerDestroy", "BosIncome"};
+    "Shoot1",     "Shoot2",    "Shoot3",    "LevelUp",     "ButtonOnClick", "ShockBomb",
+    "SkillEquip", "MainSwich", "Satallite", "SkillSelect", "TowerDestroy",  "BosIncome"};
 
 // Effects sit well above the music but never reach full scale.
 constexpr float kShotPeak = 0.7f;
@@ -37,7 +37,9 @@ Signal Chime(const Synth& synth, float hz, float seconds) {
     return tone;
 }
 
+// Every effect starts and ends at rest (no click of its own) and gets its level.
 Signal Finish(const Synth& synth, Signal signal, float peak) {
+    synth.FadeIn(signal, 0.0005f);
     synth.FadeOut(signal, 0.004f);
     Synth::Normalise(signal, peak);
     return signal;
@@ -144,6 +146,7 @@ Signal Satallite(const Synth& synth) {
     // Radio beeps over a rising, warbling beam.
     Signal beam = synth.Tone(Waveform::Square, Pitch{200.0f, 1200.0f, true, 8.0f, 40.0f}, 1.0f);
     synth.LowPass(beam, 2500.0f);
+    synth.LowPass(beam, 3500.0f);
     synth.ApplyAdsr(beam, Adsr{0.25f, 0.2f, 0.7f, 0.4f}, 0.6f);
     Synth::Gain(beam, 0.5f);
     for (int i = 0; i < 3; ++i) {
@@ -212,19 +215,32 @@ Signal BosIncome(const Synth& synth) {
 Signal MakeSound(int index) {
     const Synth synth;
     switch (index) {
-        case 0: return Shoot1(synth);
-        case 1: return Shoot2(synth);
-        case 2: return Shoot3(synth);
-        case 3: return LevelUp(synth);
-        case 4: return ButtonOnClick(synth);
-        case 5: return ShockBomb(synth);
-        case 6: return SkillEquip(synth);
-        case 7: return MainSwich(synth);
-        case 8: return Satallite(synth);
-        case 9: return SkillSelect(synth);
-        case 10: return TowerDestroy(synth);
-        case 11: return BosIncome(synth);
-        default: return {};
+        case 0:
+            return Shoot1(synth);
+        case 1:
+            return Shoot2(synth);
+        case 2:
+            return Shoot3(synth);
+        case 3:
+            return LevelUp(synth);
+        case 4:
+            return ButtonOnClick(synth);
+        case 5:
+            return ShockBomb(synth);
+        case 6:
+            return SkillEquip(synth);
+        case 7:
+            return MainSwich(synth);
+        case 8:
+            return Satallite(synth);
+        case 9:
+            return SkillSelect(synth);
+        case 10:
+            return TowerDestroy(synth);
+        case 11:
+            return BosIncome(synth);
+        default:
+            return {};
     }
 }
 
@@ -233,7 +249,8 @@ std::vector<int> ChordTones(std::string_view names) {
     std::size_t start = 0;
     while (start < names.size()) {
         const std::size_t end = std::min(names.find(' ', start), names.size());
-        if (end > start) tones.push_back(Sequencer::MidiFromName(names.substr(start, end - start)));
+        if (end > start)
+            tones.push_back(Sequencer::MidiFromName(names.substr(start, end - start)));
         start = end + 1;
     }
     return tones;
@@ -243,7 +260,8 @@ std::vector<int> ChordTones(std::string_view names) {
 void Arpeggio(Sequencer& score, double beat, std::string_view tones,
               const std::array<int, 8>& order, float velocity) {
     const std::vector<int> midi = ChordTones(tones);
-    if (midi.empty()) return;
+    if (midi.empty())
+        return;
     for (std::size_t i = 0; i < order.size(); ++i) {
         const int tone = midi[static_cast<std::size_t>(order[i]) % midi.size()];
         const float accent = i % 2 == 0 ? 1.0f : 0.8f;
@@ -263,32 +281,32 @@ struct Bar {
 // come in softly after four bars.
 Sequencer MenuScore() {
     constexpr std::array<Bar, 16> kBars{{
-        {"A3+C4+E4+G4/4", "A2/3 E2/1", "A3 C4 E4 G4"},    // Am7
-        {"F3+A3+C4+E4/4", "F2/3 C3/1", "F3 A3 C4 E4"},    // Fmaj7
-        {"G3+C4+E4+G4/4", "C3/3 G2/1", "G3 C4 E4 G4"},    // C
-        {"G3+B3+D4+G4/4", "G2/3 D3/1", "G3 B3 D4 G4"},    // G
-        {"A3+C4+E4+G4/4", "A2/3 E2/1", "A3 C4 E4 G4"},    // Am7
-        {"F3+A3+C4+E4/4", "F2/3 C3/1", "F3 A3 C4 E4"},    // Fmaj7
-        {"G3+C4+E4+G4/4", "C3/3 G2/1", "G3 C4 E4 G4"},    // C
-        {"G3+B3+D4+G4/4", "G2/3 B2/1", "G3 B3 D4 G4"},    // G
-        {"A3+C4+D4+F4/4", "D3/3 A2/1", "A3 C4 D4 F4"},    // Dm7
-        {"G3+A3+C4+E4/4", "A2/3 E2/1", "G3 A3 C4 E4"},    // Am7
-        {"F3+A3+C4+E4/4", "F2/3 C3/1", "F3 A3 C4 E4"},    // Fmaj7
-        {"G3+B3+C4+E4/4", "C3/3 G2/1", "G3 B3 C4 E4"},    // Cmaj7
-        {"A3+C4+D4+F4/4", "D3/3 A2/1", "A3 C4 D4 F4"},    // Dm7
-        {"G3+B3+D4+E4/4", "E2/3 B2/1", "G3 B3 D4 E4"},    // Em7
-        {"F3+A3+C4+E4/4", "F2/3 C3/1", "F3 A3 C4 E4"},    // Fmaj7
+        {"A3+C4+E4+G4/4", "A2/3 E2/1", "A3 C4 E4 G4"},                     // Am7
+        {"F3+A3+C4+E4/4", "F2/3 C3/1", "F3 A3 C4 E4"},                     // Fmaj7
+        {"G3+C4+E4+G4/4", "C3/3 G2/1", "G3 C4 E4 G4"},                     // C
+        {"G3+B3+D4+G4/4", "G2/3 D3/1", "G3 B3 D4 G4"},                     // G
+        {"A3+C4+E4+G4/4", "A2/3 E2/1", "A3 C4 E4 G4"},                     // Am7
+        {"F3+A3+C4+E4/4", "F2/3 C3/1", "F3 A3 C4 E4"},                     // Fmaj7
+        {"G3+C4+E4+G4/4", "C3/3 G2/1", "G3 C4 E4 G4"},                     // C
+        {"G3+B3+D4+G4/4", "G2/3 B2/1", "G3 B3 D4 G4"},                     // G
+        {"A3+C4+D4+F4/4", "D3/3 A2/1", "A3 C4 D4 F4"},                     // Dm7
+        {"G3+A3+C4+E4/4", "A2/3 E2/1", "G3 A3 C4 E4"},                     // Am7
+        {"F3+A3+C4+E4/4", "F2/3 C3/1", "F3 A3 C4 E4"},                     // Fmaj7
+        {"G3+B3+C4+E4/4", "C3/3 G2/1", "G3 B3 C4 E4"},                     // Cmaj7
+        {"A3+C4+D4+F4/4", "D3/3 A2/1", "A3 C4 D4 F4"},                     // Dm7
+        {"G3+B3+D4+E4/4", "E2/3 B2/1", "G3 B3 D4 E4"},                     // Em7
+        {"F3+A3+C4+E4/4", "F2/3 C3/1", "F3 A3 C4 E4"},                     // Fmaj7
         {"G3+C4+D4+G4/2 G3+B3+D4+G4/2", "G2/2 G2/1 D3/1", "G3 B3 D4 G4"},  // Gsus4 G
     }};
     Sequencer score(84.0, 64.0);
-    // Levels set by ear and by measure: the melody on top, then bass, pad and arpeggio,
+    // Levels balanced by measured loudness: the melody on top, then bass, pad and arpeggio,
     // with the drums only a pulse underneath.
     score.SetGain(Instrument::Pad, 0.056f);
     score.SetGain(Instrument::Bass, 0.16f);
     score.SetGain(Instrument::Pluck, 0.43f);
     score.SetGain(Instrument::Bell, 0.44f);
     score.SetGain(Instrument::Kick, 0.44f);
-    score.SetGain(Instrument::Hat, 0.75f);
+    score.SetGain(Instrument::Hat, 0.5f);
     score.SetReverb(0.8f, 0.5f);
     score.SetReverbSend(Instrument::Pad, 0.5f);
     score.SetReverbSend(Instrument::Pluck, 0.7f);
@@ -302,11 +320,14 @@ Sequencer MenuScore() {
         const double beat = 4.0 * static_cast<double>(bar);
         score.Line(Instrument::Pad, beat, kBars[bar].pad, 0.9f);
         score.Line(Instrument::Bass, beat, kBars[bar].bass, 0.8f);
-        if (bar >= 4) Arpeggio(score, beat, kBars[bar].tones, bar < 8 ? kUpDown : kRolling, 0.8f);
+        if (bar >= 4)
+            Arpeggio(score, beat, kBars[bar].tones, bar < 8 ? kUpDown : kRolling, 0.8f);
         if (bar >= 4) {
             score.Hit(Instrument::Kick, beat, 0.9f);
-            if (bar >= 8) score.Hit(Instrument::Kick, beat + 2.0, 0.6f);
-            for (int off = 0; off < 4; ++off) score.Hit(Instrument::Hat, beat + off + 0.5, 0.8f);
+            if (bar >= 8)
+                score.Hit(Instrument::Kick, beat + 2.0, 0.6f);
+            for (int off = 0; off < 4; ++off)
+                score.Hit(Instrument::Hat, beat + off + 0.5, 0.8f);
         }
     }
     // The phrase and its answer (bars 1-8), then the second half (bars 9-16).
@@ -327,24 +348,24 @@ Sequencer MenuScore() {
 // A minor and a dominant back home.
 Sequencer GameScore() {
     constexpr std::array<Bar, 8> kVerse{{
-        {"G3+B3+E4/4", "E2", "E4 G4 B4 E5"},     // Em
-        {"G3+C4+E4/4", "C2", "C4 E4 G4 C5"},     // C
-        {"G3+B3+D4/4", "G2", "D4 G4 B4 D5"},     // G
-        {"F#3+A3+D4/4", "D2", "D4 F#4 A4 D5"},   // D
-        {"G3+B3+E4/4", "E2", "E4 G4 B4 E5"},     // Em
-        {"G3+C4+E4/4", "C2", "C4 E4 G4 C5"},     // C
-        {"G3+B3+D4/4", "G2", "D4 G4 B4 D5"},     // G
-        {"F#3+A3+D4/4", "D2", "D4 F#4 A4 D5"},   // D
+        {"G3+B3+E4/4", "E2", "E4 G4 B4 E5"},    // Em
+        {"G3+C4+E4/4", "C2", "C4 E4 G4 C5"},    // C
+        {"G3+B3+D4/4", "G2", "D4 G4 B4 D5"},    // G
+        {"F#3+A3+D4/4", "D2", "D4 F#4 A4 D5"},  // D
+        {"G3+B3+E4/4", "E2", "E4 G4 B4 E5"},    // Em
+        {"G3+C4+E4/4", "C2", "C4 E4 G4 C5"},    // C
+        {"G3+B3+D4/4", "G2", "D4 G4 B4 D5"},    // G
+        {"F#3+A3+D4/4", "D2", "D4 F#4 A4 D5"},  // D
     }};
     constexpr std::array<Bar, 8> kBridge{{
-        {"A3+C4+E4/4", "A2", "A3 C4 E4 A4"},       // Am
-        {"G3+B3+E4/4", "E2", "E4 G4 B4 E5"},       // Em
-        {"G3+C4+E4/4", "C2", "C4 E4 G4 C5"},       // C
-        {"F#3+A3+D4/4", "D2", "D4 F#4 A4 D5"},     // D
-        {"A3+C4+E4/4", "A2", "A3 C4 E4 A4"},       // Am
-        {"G3+B3+E4/4", "E2", "E4 G4 B4 E5"},       // Em
-        {"G3+C4+E4/4", "C2", "C4 E4 G4 C5"},       // C
-        {"F#3+A3+B3+D#4/4", "B1", "B3 D#4 F#4 A4"}, // B7
+        {"A3+C4+E4/4", "A2", "A3 C4 E4 A4"},         // Am
+        {"G3+B3+E4/4", "E2", "E4 G4 B4 E5"},         // Em
+        {"G3+C4+E4/4", "C2", "C4 E4 G4 C5"},         // C
+        {"F#3+A3+D4/4", "D2", "D4 F#4 A4 D5"},       // D
+        {"A3+C4+E4/4", "A2", "A3 C4 E4 A4"},         // Am
+        {"G3+B3+E4/4", "E2", "E4 G4 B4 E5"},         // Em
+        {"G3+C4+E4/4", "C2", "C4 E4 G4 C5"},         // C
+        {"F#3+A3+B3+D#4/4", "B1", "B3 D#4 F#4 A4"},  // B7
     }};
     Sequencer score(116.0, 96.0);
     score.SetGain(Instrument::Pad, 0.053f);
@@ -354,7 +375,7 @@ Sequencer GameScore() {
     score.SetGain(Instrument::Lead, 0.2f);
     score.SetGain(Instrument::Kick, 0.55f);
     score.SetGain(Instrument::Snare, 0.83f);
-    score.SetGain(Instrument::Hat, 0.8f);
+    score.SetGain(Instrument::Hat, 0.7f);
     score.SetReverb(0.6f, 0.5f);
     score.SetReverbSend(Instrument::Pad, 0.4f);
     score.SetReverbSend(Instrument::Pluck, 0.4f);
@@ -377,28 +398,35 @@ Sequencer GameScore() {
         Arpeggio(score, beat, chord.tones, kRising, bar >= 16 ? 0.6f : 0.85f);
         score.Hit(Instrument::Kick, beat, 1.0f);
         score.Hit(Instrument::Kick, beat + 2.0, 0.9f);
-        if (bar % 2 == 1) score.Hit(Instrument::Kick, beat + 2.5, 0.6f);
+        if (bar % 2 == 1)
+            score.Hit(Instrument::Kick, beat + 2.5, 0.6f);
         if (bar >= 4) {
             score.Hit(Instrument::Snare, beat + 1.0, 0.9f);
             score.Hit(Instrument::Snare, beat + 3.0, 0.9f);
         }
-        for (int i = 0; i < 8; ++i) score.Hit(Instrument::Hat, beat + 0.5 * i, i % 2 ? 1.0f : 0.6f);
+        for (int i = 0; i < 8; ++i)
+            score.Hit(Instrument::Hat, beat + 0.5 * i, i % 2 ? 1.0f : 0.6f);
         // A small snare run into each new section.
         if (bar == 15 || bar == 23) {
-            for (int i = 0; i < 4; ++i) score.Hit(Instrument::Snare, beat + 3.0 + 0.25 * i, 0.4f + 0.15f * i);
+            for (int i = 0; i < 4; ++i)
+                score.Hit(Instrument::Snare, beat + 3.0 + 0.25 * i, 0.4f + 0.15f * i);
         }
     }
     double at = 16.0;  // the bell motif, bars 5-8
     at = score.Line(Instrument::Bell, at, "B5/1.5 A5/.5 G5/2 G5/1.5 E5/.5 C5/2", 0.8f);
     score.Line(Instrument::Bell, at, "D5/1.5 G5/.5 B5/2 A5/3 r/1", 0.8f);
     at = 32.0;  // the theme, bars 9-16
-    at = score.Line(Instrument::Lead, at, "B4/.5 E5/.5 G5/.5 B5/1 A5/.5 G5/1 E5/.5 G5/.5 E5/.5 C5/1.5 r/1");
-    at = score.Line(Instrument::Lead, at, "D5/.5 G5/.5 B5/.5 D6/1 B5/.5 A5/1 F#5/1.5 E5/.5 D5/1 r/1");
-    at = score.Line(Instrument::Lead, at, "B4/.5 E5/.5 G5/.5 B5/1 A5/.5 G5/1 E5/.5 G5/.5 C6/1 B5/1 G5/1");
+    at = score.Line(Instrument::Lead, at,
+                    "B4/.5 E5/.5 G5/.5 B5/1 A5/.5 G5/1 E5/.5 G5/.5 E5/.5 C5/1.5 r/1");
+    at = score.Line(Instrument::Lead, at,
+                    "D5/.5 G5/.5 B5/.5 D6/1 B5/.5 A5/1 F#5/1.5 E5/.5 D5/1 r/1");
+    at = score.Line(Instrument::Lead, at,
+                    "B4/.5 E5/.5 G5/.5 B5/1 A5/.5 G5/1 E5/.5 G5/.5 C6/1 B5/1 G5/1");
     at = score.Line(Instrument::Lead, at, "A5/1 G5/.5 F#5/.5 G5/1 D5/1 F#5/2 A5/1 r/1");
     // The bridge, bars 17-24.
     at = score.Line(Instrument::Lead, at, "C6/1.5 B5/.5 A5/1 E5/1 G5/1.5 F#5/.5 E5/1 B4/1");
-    at = score.Line(Instrument::Lead, at, "C5/.5 E5/.5 G5/1 E5/.5 G5/.5 C6/1 D6/2 C6/.5 B5/.5 A5/1");
+    at =
+        score.Line(Instrument::Lead, at, "C5/.5 E5/.5 G5/1 E5/.5 G5/.5 C6/1 D6/2 C6/.5 B5/.5 A5/1");
     at = score.Line(Instrument::Lead, at, "C6/1.5 B5/.5 A5/1 C6/1 B5/1.5 G5/.5 E5/1 G5/1");
     score.Line(Instrument::Lead, at, "G5/1 C6/1 B5/1 G5/1 A5/1.5 F#5/.5 D#5/1 F#5/1");
     return score;
@@ -423,11 +451,13 @@ std::string_view SoundLibrary::SoundName(int index) {
 }
 
 std::shared_ptr<const engine::AudioClip> SoundLibrary::Sound(int index) {
-    if (index < 0 || index >= kSoundCount) return nullptr;
+    if (index < 0 || index >= kSoundCount)
+        return nullptr;
     Cache& cache = TheCache();
     const std::lock_guard lock(cache.mutex);
     auto& clip = cache.sounds[static_cast<std::size_t>(index)];
-    if (!clip) clip = Synth().MakeClip(std::string(SoundName(index)), MakeSound(index));
+    if (!clip)
+        clip = Synth().MakeClip(std::string(SoundName(index)), MakeSound(index));
     return clip;
 }
 
@@ -435,10 +465,13 @@ std::shared_ptr<const engine::AudioClip> SoundLibrary::Music(bool game) {
     Cache& cache = TheCache();
     const std::lock_guard lock(cache.mutex);
     auto& clip = cache.music[game ? 1 : 0];
-    if (!clip) clip = MusicScore(game).RenderClip(game ? "GameMusic" : "MenuMusic", kMusicPeak);
+    if (!clip)
+        clip = MusicScore(game).RenderClip(game ? "GameMusic" : "MenuMusic", kMusicPeak);
     return clip;
 }
 
-Sequencer SoundLibrary::MusicScore(bool game) { return game ? GameScore() : MenuScore(); }
+Sequencer SoundLibrary::MusicScore(bool game) {
+    return game ? GameScore() : MenuScore();
+}
 
 }  // namespace quadrant

@@ -41,8 +41,10 @@ Loudness Measure(const std::vector<float>& stereo, std::size_t skip = 0) {
         left += static_cast<double>(stereo[i]) * stereo[i];
         right += static_cast<double>(stereo[i + 1]) * stereo[i + 1];
     }
-    if (frames == 0) return {};
-    return {static_cast<float>(std::sqrt(left / frames)), static_cast<float>(std::sqrt(right / frames))};
+    if (frames == 0)
+        return {};
+    return {static_cast<float>(std::sqrt(left / frames)),
+            static_cast<float>(std::sqrt(right / frames))};
 }
 
 VoiceParams Placed(glm::vec3 position) {
@@ -58,7 +60,8 @@ class OpenAlLoopbackTest : public ::testing::Test {
 protected:
     void SetUp() override {
         device = OpenAlAudioDevice::OpenLoopback(kRate);
-        if (!device) GTEST_SKIP() << "this OpenAL has no loopback device (ALC_SOFT_loopback)";
+        if (!device)
+            GTEST_SKIP() << "this OpenAL has no loopback device (ALC_SOFT_loopback)";
     }
 
     // What the listener hears over the next `seconds`, past the first few milliseconds.
@@ -235,8 +238,10 @@ constexpr int kPlaybackStuck = 4;
 
 std::string ProbeBase() {
     constexpr const char* kVariable = "QUADRANT_WAVE_PROBE_BASE";
-    if (const char* inherited = std::getenv(kVariable)) return inherited;
-    const std::string base = ::testing::TempDir() + "quadrant_wave_probe_" + std::to_string(getpid());
+    if (const char* inherited = std::getenv(kVariable))
+        return inherited;
+    const std::string base =
+        ::testing::TempDir() + "quadrant_wave_probe_" + std::to_string(getpid());
     setenv(kVariable, base.c_str(), 1);
     return base;
 }
@@ -244,7 +249,8 @@ std::string ProbeBase() {
 [[noreturn]] void PlayThroughWaveBackend(const std::string& config) {
     setenv("ALSOFT_CONF", config.c_str(), 1);
     auto device = OpenAlAudioDevice::Open();
-    if (!device) std::_Exit(kNoWaveDevice);
+    if (!device)
+        std::_Exit(kNoWaveDevice);
     const VoiceId voice = device->Play(ToneClip(0.2f), {});
     // The wave writer mixes in real time; wait for it to play the clip out.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -268,14 +274,16 @@ WavData ReadWav(const std::string& path) {
     WavData wav;
     auto u32 = [&](std::size_t at) {
         std::uint32_t v = 0;
-        for (int i = 3; i >= 0; --i) v = (v << 8u) | static_cast<unsigned char>(bytes[at + i]);
+        for (int i = 3; i >= 0; --i)
+            v = (v << 8u) | static_cast<unsigned char>(bytes[at + i]);
         return v;
     };
     auto u16 = [&](std::size_t at) {
         return static_cast<int>(static_cast<unsigned char>(bytes[at]) |
                                 (static_cast<unsigned char>(bytes[at + 1]) << 8u));
     };
-    if (bytes.size() < 12 || std::string(bytes.data(), 4) != "RIFF") return wav;
+    if (bytes.size() < 12 || std::string(bytes.data(), 4) != "RIFF")
+        return wav;
     for (std::size_t at = 12; at + 8 <= bytes.size();) {
         const std::string id(bytes.data() + at, 4);
         const std::size_t size = std::min<std::size_t>(u32(at + 4), bytes.size() - at - 8);
@@ -298,19 +306,21 @@ TEST(OpenAlWaveBackend, WritesNonSilentAudio) {
     const std::string output = base + ".wav";
     {
         std::ofstream conf(config);
-        conf << "[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\nfrequency = 44100\n"
+        conf << "[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\nfrequency = "
+                "44100\n"
              << "[wave]\nfile = " << output << "\n";
     }
     std::remove(output.c_str());
 
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     int status = -1;
-    EXPECT_EXIT(PlayThroughWaveBackend(config),
-                [&status](int exitStatus) {
-                    status = exitStatus;
-                    return true;
-                },
-                "");
+    EXPECT_EXIT(
+        PlayThroughWaveBackend(config),
+        [&status](int exitStatus) {
+            status = exitStatus;
+            return true;
+        },
+        "");
     std::remove(config.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << "the playing process crashed";
     if (WEXITSTATUS(status) == kNoWaveDevice) {
@@ -328,7 +338,8 @@ TEST(OpenAlWaveBackend, WritesNonSilentAudio) {
     std::size_t audible = 0;
     for (std::int16_t s : wav.samples) {
         loudest = std::max(loudest, std::abs(static_cast<int>(s)));
-        if (std::abs(static_cast<int>(s)) > 1000) ++audible;
+        if (std::abs(static_cast<int>(s)) > 1000)
+            ++audible;
     }
     // A half-scale tone, flat and centred: both channels well above the noise floor.
     EXPECT_GT(loudest, 8000);
