@@ -264,42 +264,41 @@ glm::vec3 SamplePoints(const std::vector<glm::vec3>& pts, float t) {
 
 }  // namespace
 
-Tween TweenManager::ShakePosition(Object& target, float duration, float strength, int vibrato,
-                                  float randomness, bool fadeOut) {
-    auto origin = std::make_shared<glm::vec3>();
+// A shake samples way points around where the target was when the tween started;
+// `capture` records that rest state and `place` applies rest + offset.
+Tween TweenManager::Shake(Object& target, float duration, float strength, int vibrato, float randomness,
+                          bool fadeOut, std::function<void()> capture,
+                          std::function<void(const glm::vec3&)> place) {
     auto pts = std::make_shared<std::vector<glm::vec3>>();
-    Transform* t = &target.GetTransform();
     Random* rng = &engine_.GetRandom();
     const int count = std::max(1, static_cast<int>(std::lround(static_cast<float>(vibrato) * duration)));
     auto tw = Add(
         &target, duration,
-        [t, origin, pts, rng, count, strength, randomness, fadeOut] {
-            *origin = t->LocalPosition();
+        [capture = std::move(capture), pts, rng, count, strength, randomness, fadeOut] {
+            capture();
             *pts = ShakePoints(*rng, count, strength, randomness, fadeOut);
         },
-        [t, origin, pts](float e) { t->SetLocalPosition(*origin + SamplePoints(*pts, e)); });
+        [pts, place = std::move(place)](float e) { place(SamplePoints(*pts, e)); });
     tw.SetEase(Ease::Linear);
     return tw;
+}
+
+Tween TweenManager::ShakePosition(Object& target, float duration, float strength, int vibrato,
+                                  float randomness, bool fadeOut) {
+    auto origin = std::make_shared<glm::vec3>();
+    Transform* t = &target.GetTransform();
+    return Shake(
+        target, duration, strength, vibrato, randomness, fadeOut, [t, origin] { *origin = t->LocalPosition(); },
+        [t, origin](const glm::vec3& offset) { t->SetLocalPosition(*origin + offset); });
 }
 
 Tween TweenManager::ShakeRotation(Object& target, float duration, float strengthDegrees, int vibrato,
                                   float randomness, bool fadeOut) {
     auto origin = std::make_shared<glm::quat>();
-    auto pts = std::make_shared<std::vector<glm::vec3>>();
     Transform* t = &target.GetTransform();
-    Random* rng = &engine_.GetRandom();
-    const int count = std::max(1, static_cast<int>(std::lround(static_cast<float>(vibrato) * duration)));
-    auto tw = Add(
-        &target, duration,
-        [t, origin, pts, rng, count, strengthDegrees, randomness, fadeOut] {
-            *origin = t->LocalRotation();
-            *pts = ShakePoints(*rng, count, strengthDegrees, randomness, fadeOut);
-        },
-        [t, origin, pts](float e) {
-            t->SetLocalRotation(*origin * Transform::EulerToQuat(SamplePoints(*pts, e)));
-        });
-    tw.SetEase(Ease::Linear);
-    return tw;
+    return Shake(
+        target, duration, strengthDegrees, vibrato, randomness, fadeOut, [t, origin] { *origin = t->LocalRotation(); },
+        [t, origin](const glm::vec3& degrees) { t->SetLocalRotation(*origin * Transform::EulerToQuat(degrees)); });
 }
 
 Tween TweenManager::Float(float from, float to, float duration, std::function<void(float)> setter) {
