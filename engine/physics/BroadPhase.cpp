@@ -296,12 +296,18 @@ void BroadPhase::QueryRay(const Ray& ray, float maxDistance, const RayVisitor& v
         useGrid = cells.x + cells.y + cells.z <= 2.0f * float(gridCount_) + 8.0f;
     }
     candidates_.clear();
-    for (std::uint32_t slot = 0; slot < items_.size(); ++slot) {
+    const auto consider = [&](std::uint32_t slot) {
         const Item& item = items_[slot];
-        if (item.live && (item.large || !useGrid)) {
-            if (const auto entry = RayEntry(ray, maxDistance, item.bounds)) {
-                candidates_.push_back({*entry, slot});
-            }
+        if (const auto entry = RayEntry(ray, maxDistance, item.bounds)) {
+            candidates_.push_back({*entry, slot});
+        }
+    };
+    if (useGrid) {
+        // The grid walk finds the small items; only the large ones are listed here.
+        for (const std::uint32_t slot : large_) consider(slot);
+    } else {
+        for (std::uint32_t slot = 0; slot < items_.size(); ++slot) {
+            if (items_[slot].live) consider(slot);
         }
     }
     std::sort(candidates_.begin(), candidates_.end(), [&](const Candidate& a, const Candidate& b) {
