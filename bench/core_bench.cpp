@@ -13,7 +13,8 @@ engine::EngineOptions Quiet() {
 
 void EmptyFrame(benchmark::State& state) {
     engine::Engine e(Quiet());
-    for (auto _ : state) e.Step(1.0f / 60.0f);
+    for (auto _ : state)
+        e.Step(1.0f / 60.0f);
 }
 BENCHMARK(EmptyFrame);
 
@@ -28,9 +29,11 @@ struct Spinner : engine::Component {
 void ComponentsUpdating(benchmark::State& state) {
     engine::Engine e(Quiet());
     const auto count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i) e.CreateObject("spinner").AddComponent<Spinner>();
+    for (int i = 0; i < count; ++i)
+        e.CreateObject("spinner").AddComponent<Spinner>();
     e.Step(1.0f / 60.0f);  // first-active calls
-    for (auto _ : state) e.Step(1.0f / 60.0f);
+    for (auto _ : state)
+        e.Step(1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(ComponentsUpdating)->Arg(10000)->Unit(benchmark::kMicrosecond);

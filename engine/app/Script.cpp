@@ -13,7 +13,8 @@ std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> out;
     std::string w;
-    while (in >> w) out.push_back(w);
+    while (in >> w)
+        out.push_back(w);
     return out;
 }
 
@@ -25,13 +26,16 @@ bool ParseInt(const std::string& s, std::int64_t& out) {
 
 bool ParseNumber(const std::string& s, double& out) {
     // strtod reads the C locale here; from_chars for doubles is missing on older libraries.
-    if (s.empty()) return false;
+    if (s.empty())
+        return false;
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
     return end == s.c_str() + s.size() && std::isfinite(out);
 }
 
-std::string Where(int line) { return "script line " + std::to_string(line) + ": "; }
+std::string Where(int line) {
+    return "script line " + std::to_string(line) + ": ";
+}
 
 }  // namespace
 
@@ -42,9 +46,11 @@ ScriptParseResult ParseScript(const std::string& text) {
     int lineNo = 0;
     while (std::getline(in, raw)) {
         ++lineNo;
-        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        if (!raw.empty() && raw.back() == '\r')
+            raw.pop_back();
         const auto words = Words(raw);
-        if (words.empty() || words[0][0] == '#') continue;
+        if (words.empty() || words[0][0] == '#')
+            continue;
         ScriptCommand c;
         c.line = lineNo;
         const std::string& verb = words[0];
@@ -65,19 +71,23 @@ ScriptParseResult ParseScript(const std::string& text) {
             c.kind = ScriptCommand::Kind::Tap;
             double x = 0;
             double y = 0;
-            if (args != 2 || !ParseNumber(words[1], x) || !ParseNumber(words[2], y) || x < 0 || y < 0)
+            if (args != 2 || !ParseNumber(words[1], x) || !ParseNumber(words[2], y) || x < 0 ||
+                y < 0)
                 return fail("tap takes two pixel coordinates X Y (0 or more)");
             c.point = {static_cast<float>(x), static_cast<float>(y)};
         } else if (verb == "press") {
             c.kind = ScriptCommand::Kind::Press;
-            if (args != 1) return fail("press takes one object name");
+            if (args != 1)
+                return fail("press takes one object name");
             c.argument = words[1];
         } else if (verb == "dump") {
             c.kind = ScriptCommand::Kind::Dump;
-            if (args != 0) return fail("dump takes no arguments");
+            if (args != 0)
+                return fail("dump takes no arguments");
         } else if (verb == "screenshot") {
             c.kind = ScriptCommand::Kind::Screenshot;
-            if (args != 1) return fail("screenshot takes one file name");
+            if (args != 1)
+                return fail("screenshot takes one file name");
             c.argument = words[1];
         } else {
             return fail("unknown command '" + verb + "'");

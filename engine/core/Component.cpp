@@ -5,20 +5,28 @@
 
 namespace engine {
 
-Component::~Component() { life_->alive = false; }
+Component::~Component() {
+    life_->alive = false;
+}
 
-Transform& Component::GetTransform() const { return object_->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return object_->GetTransform();
+}
 
-Engine& Component::GetEngine() const { return object_->GetEngine(); }
+Engine& Component::GetEngine() const {
+    return object_->GetEngine();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && !destroyed_ && object_->ActiveInHierarchy();
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled == enabled_) return;
+    if (enabled == enabled_)
+        return;
     enabled_ = enabled;
-    if (!created_ || destroyed_ || !object_->ActiveInHierarchy()) return;
+    if (!created_ || destroyed_ || !object_->ActiveInHierarchy())
+        return;
     Engine& e = GetEngine();
     if (enabled) {
         e.Enable(*this);
@@ -31,8 +39,12 @@ RoutineId Component::StartRoutine(Routine routine) {
     return GetEngine().Routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) { GetEngine().Routines().Stop(id); }
+void Component::StopRoutine(RoutineId id) {
+    GetEngine().Routines().Stop(id);
+}
 
-void Component::StopAllRoutines() { GetEngine().Routines().StopOwnedBy(this); }
+void Component::StopAllRoutines() {
+    GetEngine().Routines().StopOwnedBy(this);
+}
 
 }  // namespace engine

@@ -16,13 +16,15 @@ Engine* g_current = nullptr;
 void CollectActiveTree(Object& o, std::vector<Object*>& out) {
     out.push_back(&o);
     for (Transform* c : o.GetTransform().Children()) {
-        if (c->GetObject().ActiveSelf()) CollectActiveTree(c->GetObject(), out);
+        if (c->GetObject().ActiveSelf())
+            CollectActiveTree(c->GetObject(), out);
     }
 }
 
 void CollectTree(Object& o, std::vector<Object*>& out) {
     out.push_back(&o);
-    for (Transform* c : o.GetTransform().Children()) CollectTree(c->GetObject(), out);
+    for (Transform* c : o.GetTransform().Children())
+        CollectTree(c->GetObject(), out);
 }
 
 }  // namespace
@@ -44,23 +46,29 @@ Engine::~Engine() {
     Shutdown();
     routines_.StopAll();
     tweens_->KillAll();
-    while (!serviceOrder_.empty()) serviceOrder_.pop_back();  // newest first
+    while (!serviceOrder_.empty())
+        serviceOrder_.pop_back();  // newest first
     services_.clear();
-    if (g_current == this) g_current = nullptr;
+    if (g_current == this)
+        g_current = nullptr;
 }
 
 Engine& Engine::Current() {
-    if (!g_current) throw std::logic_error("no engine is running");
+    if (!g_current)
+        throw std::logic_error("no engine is running");
     return *g_current;
 }
 
-Engine* Engine::TryCurrent() { return g_current; }
+Engine* Engine::TryCurrent() {
+    return g_current;
+}
 
 Object& Engine::CreateObject(std::string name, Object* parent) {
     auto owned = std::make_unique<Object>(*this, std::move(name), nextObjectId_++, currentScene_);
     Object& o = *owned;
     objects_.push_back(std::move(owned));
-    if (parent) o.GetTransform().SetParent(&parent->GetTransform(), false);
+    if (parent)
+        o.GetTransform().SetParent(&parent->GetTransform(), false);
     return o;
 }
 
@@ -81,7 +89,8 @@ Object& Engine::Instantiate(const Template& t, const glm::vec3& position, const 
                             Object* parent) {
     BeginBuild();
     Object& root = t(*this);
-    if (parent) root.SetParent(parent, false);
+    if (parent)
+        root.SetParent(parent, false);
     root.GetTransform().SetPosition(position);
     root.GetTransform().SetRotation(rotation);
     EndBuild();
@@ -90,13 +99,16 @@ Object& Engine::Instantiate(const Template& t, const glm::vec3& position, const 
 
 void Engine::EndBuild() {
     assert(buildDepth_ > 0);
-    if (--buildDepth_ > 0) return;
+    if (--buildDepth_ > 0)
+        return;
     std::vector<Ref<Component>> pending;
     pending.swap(pendingCreate_);
     for (auto& ref : pending) {
         Component* c = ref.Get();
-        if (!c || c->created_ || c->destroyRequested_) continue;
-        if (c->object_->ActiveInHierarchy()) Create(*c);
+        if (!c || c->created_ || c->destroyRequested_)
+            continue;
+        if (c->object_->ActiveInHierarchy())
+            Create(*c);
     }
 }
 
@@ -112,18 +124,22 @@ void Engine::OnAttached(Component& c) {
 void Engine::Create(Component& c) {
     c.created_ = true;
     c.OnCreate();
-    if (c.enabled_ && !c.destroyRequested_ && c.object_->ActiveInHierarchy()) Enable(c);
+    if (c.enabled_ && !c.destroyRequested_ && c.object_->ActiveInHierarchy())
+        Enable(c);
 }
 
 void Engine::Enable(Component& c) {
-    if (c.enabledCalled_) return;
+    if (c.enabledCalled_)
+        return;
     c.enabledCalled_ = true;
     c.OnEnable();
-    if (!c.started_) startQueue_.emplace_back(c);
+    if (!c.started_)
+        startQueue_.emplace_back(c);
 }
 
 void Engine::Disable(Component& c) {
-    if (!c.enabledCalled_) return;
+    if (!c.enabledCalled_)
+        return;
     c.enabledCalled_ = false;
     c.OnDisable();
 }
@@ -135,9 +151,11 @@ void Engine::ActivateTree(Object& o) {
         // By index: a hook may add components.
         for (std::size_t i = 0; i < obj->components_.size(); ++i) {
             Component& c = *obj->components_[i];
-            if (c.destroyRequested_ || !obj->ActiveInHierarchy()) continue;
+            if (c.destroyRequested_ || !obj->ActiveInHierarchy())
+                continue;
             if (!c.created_) {
-                if (buildDepth_ == 0) Create(c);
+                if (buildDepth_ == 0)
+                    Create(c);
             } else if (c.enabled_) {
                 Enable(c);
             }
@@ -161,28 +179,35 @@ void Engine::Destroy(Object& object, float delay) {
     if (delay > 0.0f) {
         Ref<Object> ref(object);
         Invoke(delay, [this, ref] {
-            if (ref) Destroy(*ref);
+            if (ref)
+                Destroy(*ref);
         });
         return;
     }
-    if (object.destroyRequested_) return;
+    if (object.destroyRequested_)
+        return;
     std::vector<Object*> tree;
     CollectTree(object, tree);
-    for (Object* o : tree) o->destroyRequested_ = true;
+    for (Object* o : tree)
+        o->destroyRequested_ = true;
     destroyQueue_.emplace_back(object);
 }
 
 void Engine::Destroy(Component& component) {
-    if (component.destroyRequested_) return;
+    if (component.destroyRequested_)
+        return;
     component.destroyRequested_ = true;
     componentDestroyQueue_.emplace_back(component);
 }
 
-void Engine::KeepAcrossLoads(Object& object) { object.GetTransform().Root().GetObject().scene_ = kPersistentScene; }
+void Engine::KeepAcrossLoads(Object& object) {
+    object.GetTransform().Root().GetObject().scene_ = kPersistentScene;
+}
 
 Object* Engine::Find(std::string_view name) const {
     for (const auto& o : objects_) {
-        if (!o->destroyRequested_ && o->name_ == name && o->ActiveInHierarchy()) return o.get();
+        if (!o->destroyRequested_ && o->name_ == name && o->ActiveInHierarchy())
+            return o.get();
     }
     return nullptr;
 }
@@ -190,7 +215,8 @@ Object* Engine::Find(std::string_view name) const {
 std::vector<Object*> Engine::RootObjects() const {
     std::vector<Object*> out;
     for (const auto& o : objects_) {
-        if (!o->destroyRequested_ && !o->Parent()) out.push_back(o.get());
+        if (!o->destroyRequested_ && !o->Parent())
+            out.push_back(o.get());
     }
     return out;
 }
@@ -236,7 +262,8 @@ void Engine::RunStarts() {
     queue.swap(startQueue_);
     for (auto& ref : queue) {
         Component* c = ref.Get();
-        if (!c || c->started_ || c->destroyRequested_ || !c->enabledCalled_) continue;
+        if (!c || c->started_ || c->destroyRequested_ || !c->enabledCalled_)
+            continue;
         c->started_ = true;
         c->OnStart();
     }
@@ -258,7 +285,8 @@ void Engine::RunUpdates(bool late) {
 }
 
 void Engine::RunDelayed() {
-    if (delayed_.empty()) return;
+    if (delayed_.empty())
+        return;
     const double now = time_.GameTime();
     std::vector<Delayed> due;
     for (auto it = delayed_.begin(); it != delayed_.end();) {
@@ -272,13 +300,15 @@ void Engine::RunDelayed() {
     std::sort(due.begin(), due.end(), [](const Delayed& a, const Delayed& b) {
         return a.due != b.due ? a.due < b.due : a.order < b.order;
     });
-    for (auto& d : due) d.action();
+    for (auto& d : due)
+        d.action();
 }
 
 void Engine::DestroyComponentNow(Component& c) {
     Disable(c);
     routines_.StopOwnedBy(&c);
-    if (c.created_) c.OnDestroy();
+    if (c.created_)
+        c.OnDestroy();
     c.destroyed_ = true;
     c.life_->alive = false;
     auto& list = c.object_->components_;
@@ -295,13 +325,15 @@ void Engine::DestroyNow(Object& o) {
     std::vector<Object*> tree;
     CollectTree(o, tree);
     for (Object* obj : tree) {
-        for (std::size_t i = 0; i < obj->components_.size(); ++i) Disable(*obj->components_[i]);
+        for (std::size_t i = 0; i < obj->components_.size(); ++i)
+            Disable(*obj->components_[i]);
     }
     for (Object* obj : tree) {
         for (std::size_t i = 0; i < obj->components_.size(); ++i) {
             Component& c = *obj->components_[i];
             routines_.StopOwnedBy(&c);
-            if (c.created_ && !c.destroyed_) c.OnDestroy();
+            if (c.created_ && !c.destroyed_)
+                c.OnDestroy();
             c.destroyed_ = true;
             c.life_->alive = false;
         }
@@ -322,12 +354,14 @@ void Engine::RunDestruction() {
         std::vector<Ref<Component>> comps;
         comps.swap(componentDestroyQueue_);
         for (auto& ref : comps) {
-            if (Component* c = ref.Get(); c && !c->destroyed_) DestroyComponentNow(*c);
+            if (Component* c = ref.Get(); c && !c->destroyed_)
+                DestroyComponentNow(*c);
         }
         std::vector<Ref<Object>> objs;
         objs.swap(destroyQueue_);
         for (auto& ref : objs) {
-            if (Object* o = ref.Get(); o && !o->destroyed_) DestroyNow(*o);
+            if (Object* o = ref.Get(); o && !o->destroyed_)
+                DestroyNow(*o);
         }
     }
     FreeDestroyed();
@@ -341,7 +375,8 @@ void Engine::FreeDestroyed() {
             any = true;
         }
     }
-    if (!any) return;
+    if (!any)
+        return;
     std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o; });
     std::erase_if(components_, [](const Component* c) { return c->destroyed_; });
     graveyard_.clear();
@@ -350,7 +385,8 @@ void Engine::FreeDestroyed() {
 
 void Engine::DestroySceneNow(int handle) {
     for (Object* root : RootObjects()) {
-        if (root->scene_ == handle) Destroy(*root);
+        if (root->scene_ == handle)
+            Destroy(*root);
     }
     RunDestruction();
 }
@@ -358,26 +394,31 @@ void Engine::DestroySceneNow(int handle) {
 void Engine::SendTriggerEnter(Object& target, Object& other) {
     for (std::size_t i = 0; i < target.components_.size(); ++i) {
         Component& c = *target.components_[i];
-        if (c.enabledCalled_ && !c.destroyRequested_) c.OnTriggerEnter(other);
+        if (c.enabledCalled_ && !c.destroyRequested_)
+            c.OnTriggerEnter(other);
     }
 }
 
 void Engine::SendTriggerExit(Object& target, Object& other) {
     for (std::size_t i = 0; i < target.components_.size(); ++i) {
         Component& c = *target.components_[i];
-        if (c.enabledCalled_ && !c.destroyRequested_) c.OnTriggerExit(other);
+        if (c.enabledCalled_ && !c.destroyRequested_)
+            c.OnTriggerExit(other);
     }
 }
 
 void Engine::Shutdown() {
-    if (shutDown_) return;
+    if (shutDown_)
+        return;
     shutDown_ = true;
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c->created_ && !c->destroyed_) c->OnApplicationQuit();
+        if (c->created_ && !c->destroyed_)
+            c->OnApplicationQuit();
     }
     delayed_.clear();
-    for (Object* root : RootObjects()) Destroy(*root);
+    for (Object* root : RootObjects())
+        Destroy(*root);
     RunDestruction();
     startQueue_.clear();
 }

@@ -19,8 +19,8 @@
 //
 // Components created during phases 4-8 get OnCreate/OnEnable at once and their
 // OnStart in phase 4 of the next frame; they are first updated in that frame.
-#include <filesystem>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -101,7 +101,8 @@ public:
     template <class F>
     void ForEachObject(F&& f) const {
         for (const auto& o : objects_) {
-            if (!o->destroyRequested_) f(*o);
+            if (!o->destroyRequested_)
+                f(*o);
         }
     }
 

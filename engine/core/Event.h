@@ -34,7 +34,8 @@ public:
 
     void Unsubscribe(Subscription sub) {
         for (auto& slot : slots_) {
-            if (slot->id == sub.id) slot->removed = true;
+            if (slot->id == sub.id)
+                slot->removed = true;
         }
         Compact();
     }
@@ -44,20 +45,23 @@ public:
     void UnsubscribeOwner(Owner& owner) {
         const auto& life = owner.Life();
         for (auto& slot : slots_) {
-            if (slot->owner.lock() == life) slot->removed = true;
+            if (slot->owner.lock() == life)
+                slot->removed = true;
         }
         Compact();
     }
 
     void Clear() {
-        for (auto& slot : slots_) slot->removed = true;
+        for (auto& slot : slots_)
+            slot->removed = true;
         Compact();
     }
 
     // Live subscriptions only (owners that were destroyed do not count).
     std::size_t Count() const {
         std::size_t n = 0;
-        for (const auto& slot : slots_) n += Live(*slot) ? 1 : 0;
+        for (const auto& slot : slots_)
+            n += Live(*slot) ? 1 : 0;
         return n;
     }
     bool Empty() const { return Count() == 0; }
@@ -67,7 +71,8 @@ public:
         const std::size_t n = slots_.size();  // listeners added during the call wait
         for (std::size_t i = 0; i < n && i < slots_.size(); ++i) {
             auto slot = slots_[i];  // keeps the handler alive while it runs
-            if (Live(*slot)) slot->handler(args...);
+            if (Live(*slot))
+                slot->handler(args...);
         }
         --depth_;
         Compact();
@@ -84,8 +89,10 @@ private:
     };
 
     static bool Live(const Slot& s) {
-        if (s.removed) return false;
-        if (!s.owned) return true;
+        if (s.removed)
+            return false;
+        if (!s.owned)
+            return true;
         const auto owner = s.owner.lock();
         return owner && owner->alive;
     }
@@ -102,7 +109,8 @@ private:
 
     // Dead slots are dropped only outside a call, so indices stay valid during one.
     void Compact() {
-        if (depth_ > 0) return;
+        if (depth_ > 0)
+            return;
         std::erase_if(slots_, [](const std::shared_ptr<Slot>& s) { return !Live(*s); });
     }
 

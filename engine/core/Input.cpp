@@ -6,7 +6,8 @@ namespace engine {
 
 Touch* Input::Find(std::int64_t id) {
     for (auto& t : touches_) {
-        if (t.fingerId == id) return &t;
+        if (t.fingerId == id)
+            return &t;
     }
     return nullptr;
 }
@@ -27,7 +28,8 @@ void Input::BeginFrame(const std::vector<PointerEvent>& events) {
     std::vector<PointerEvent> pending;
     pending.swap(carried_);
     pending.insert(pending.end(), events.begin(), events.end());
-    for (const auto& e : pending) Apply(e, deferred);
+    for (const auto& e : pending)
+        Apply(e, deferred);
     carried_ = std::move(deferred);
 }
 
@@ -35,8 +37,10 @@ void Input::Apply(const PointerEvent& e, std::vector<PointerEvent>& deferred) {
     Touch* t = Find(e.id);
     switch (e.action) {
         case PointerAction::Down: {
-            if (t) break;  // a repeated down of a held pointer
-            touches_.push_back(Touch{e.id, e.position, glm::vec2(0.0f), TouchPhase::Began, e.isMouse});
+            if (t)
+                break;  // a repeated down of a held pointer
+            touches_.push_back(
+                Touch{e.id, e.position, glm::vec2(0.0f), TouchPhase::Began, e.isMouse});
             pointer_ = e.position;
             if (e.isMouse || touches_.size() == 1) {
                 primaryDown_ = true;
@@ -45,16 +49,20 @@ void Input::Apply(const PointerEvent& e, std::vector<PointerEvent>& deferred) {
             break;
         }
         case PointerAction::Move: {
-            if (e.isMouse || !t) pointer_ = e.position;
-            if (!t) break;
-            if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+            if (e.isMouse || !t)
+                pointer_ = e.position;
+            if (!t)
+                break;
+            if (t->phase != TouchPhase::Began)
+                t->phase = TouchPhase::Moved;
             t->deltaPosition += e.position - t->position;
             t->position = e.position;
             break;
         }
         case PointerAction::Up:
         case PointerAction::Cancel: {
-            if (!t) break;
+            if (!t)
+                break;
             if (t->phase == TouchPhase::Began) {
                 deferred.push_back(e);  // let the begin be seen for one whole frame
                 break;

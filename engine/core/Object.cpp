@@ -7,20 +7,25 @@ namespace engine {
 Object::Object(Engine& engine, std::string name, std::uint64_t id, int scene)
     : engine_(engine), name_(std::move(name)), id_(id), scene_(scene), transform_(*this) {}
 
-Object::~Object() { life_->alive = false; }
+Object::~Object() {
+    life_->alive = false;
+}
 
 bool Object::ActiveInHierarchy() const {
     for (const Object* o = this; o; o = o->Parent()) {
-        if (!o->active_) return false;
+        if (!o->active_)
+            return false;
     }
     return true;
 }
 
 void Object::SetActive(bool active) {
-    if (active == active_) return;
+    if (active == active_)
+        return;
     const bool parentActive = !Parent() || Parent()->ActiveInHierarchy();
     active_ = active;
-    if (!parentActive) return;  // nothing changes below an inactive parent
+    if (!parentActive)
+        return;  // nothing changes below an inactive parent
     if (active) {
         engine_.ActivateTree(*this);
     } else {
@@ -30,12 +35,14 @@ void Object::SetActive(bool active) {
 
 void Object::SetLayerRecursively(int layer) {
     layer_ = layer;
-    for (Transform* c : transform_.Children()) c->GetObject().SetLayerRecursively(layer);
+    for (Transform* c : transform_.Children())
+        c->GetObject().SetLayerRecursively(layer);
 }
 
 int Object::SceneHandle() const {
     const Object* root = this;
-    while (root->Parent()) root = root->Parent();
+    while (root->Parent())
+        root = root->Parent();
     return root->scene_;
 }
 
@@ -48,8 +55,10 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
     const bool wasActive = ActiveInHierarchy();
     transform_.SetParent(parent ? &parent->GetTransform() : nullptr, worldPositionStays);
     const bool isActive = ActiveInHierarchy();
-    if (wasActive && !isActive) engine_.DeactivateTree(*this);
-    if (!wasActive && isActive) engine_.ActivateTree(*this);
+    if (wasActive && !isActive)
+        engine_.DeactivateTree(*this);
+    if (!wasActive && isActive)
+        engine_.ActivateTree(*this);
 }
 
 Object* Object::FindChild(std::string_view nameOrPath) const {
@@ -57,9 +66,12 @@ Object* Object::FindChild(std::string_view nameOrPath) const {
     const std::string_view head = nameOrPath.substr(0, slash);
     for (Transform* c : transform_.Children()) {
         Object& child = c->GetObject();
-        if (child.destroyRequested_ || child.name_ != head) continue;
-        if (slash == std::string_view::npos) return &child;
-        if (Object* found = child.FindChild(nameOrPath.substr(slash + 1))) return found;
+        if (child.destroyRequested_ || child.name_ != head)
+            continue;
+        if (slash == std::string_view::npos)
+            return &child;
+        if (Object* found = child.FindChild(nameOrPath.substr(slash + 1)))
+            return found;
     }
     return nullptr;
 }
@@ -67,9 +79,12 @@ Object* Object::FindChild(std::string_view nameOrPath) const {
 Object* Object::FindDescendant(std::string_view name) const {
     for (Transform* c : transform_.Children()) {
         Object& child = c->GetObject();
-        if (child.destroyRequested_) continue;
-        if (child.name_ == name) return &child;
-        if (Object* found = child.FindDescendant(name)) return found;
+        if (child.destroyRequested_)
+            continue;
+        if (child.name_ == name)
+            return &child;
+        if (Object* found = child.FindDescendant(name))
+            return found;
     }
     return nullptr;
 }

@@ -63,8 +63,10 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (c->destroyRequested_) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (c->destroyRequested_)
+                continue;
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
         }
         return nullptr;
     }
@@ -72,20 +74,26 @@ public:
     // This object first, then its descendants depth first.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
-        if (auto* t = GetComponent<T>()) return t;
+        if (!includeInactive && !ActiveInHierarchy())
+            return nullptr;
+        if (auto* t = GetComponent<T>())
+            return t;
         for (Transform* child : transform_.Children()) {
-            if (auto* t = child->GetObject().GetComponentInChildren<T>(includeInactive)) return t;
+            if (auto* t = child->GetObject().GetComponentInChildren<T>(includeInactive))
+                return t;
         }
         return nullptr;
     }
 
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
-        if (!includeInactive && !ActiveInHierarchy()) return;
+        if (!includeInactive && !ActiveInHierarchy())
+            return;
         for (const auto& c : components_) {
-            if (c->destroyRequested_) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (c->destroyRequested_)
+                continue;
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
         }
         for (Transform* child : transform_.Children()) {
             child->GetObject().GetComponentsInChildren<T>(out, includeInactive);
@@ -95,7 +103,8 @@ public:
     template <class T>
     T* GetComponentInParent() const {
         for (const Object* o = this; o; o = o->Parent()) {
-            if (auto* t = o->GetComponent<T>()) return t;
+            if (auto* t = o->GetComponent<T>())
+                return t;
         }
         return nullptr;
     }

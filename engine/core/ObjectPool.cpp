@@ -10,7 +10,8 @@ void ObjectPool::Prune() {
 
 ObjectPool::Slot* ObjectPool::SlotOf(const Object& o) {
     for (auto& s : slots_) {
-        if (s.object.Get() == &o) return &s;
+        if (s.object.Get() == &o)
+            return &s;
     }
     return nullptr;
 }
@@ -18,7 +19,8 @@ ObjectPool::Slot* ObjectPool::SlotOf(const Object& o) {
 Object& ObjectPool::Get(const glm::vec3& position, const glm::quat& rotation) {
     Prune();
     for (auto& s : slots_) {
-        if (s.inUse || s.object->IsDestroyRequested()) continue;
+        if (s.inUse || s.object->IsDestroyRequested())
+            continue;
         s.inUse = true;
         ++s.generation;
         Transform& t = s.object->GetTransform();
@@ -34,14 +36,16 @@ Object& ObjectPool::Get(const glm::vec3& position, const glm::quat& rotation) {
 
 void ObjectPool::Return(Object& instance) {
     Slot* s = SlotOf(instance);
-    if (!s) return;  // not one of ours
+    if (!s)
+        return;  // not one of ours
     s->inUse = false;
     instance.SetActive(false);
 }
 
 void ObjectPool::Return(Object& instance, float delay) {
     Slot* s = SlotOf(instance);
-    if (!s) return;
+    if (!s)
+        return;
     if (delay <= 0.0f) {
         Return(instance);
         return;
@@ -50,16 +54,19 @@ void ObjectPool::Return(Object& instance, float delay) {
     const std::uint64_t generation = s->generation;
     std::weak_ptr<bool> alive = alive_;
     engine_.Invoke(delay, [this, alive, ref, generation] {
-        if (alive.expired() || !ref) return;
+        if (alive.expired() || !ref)
+            return;
         Slot* slot = SlotOf(*ref);
-        if (slot && slot->inUse && slot->generation == generation) Return(*ref);
+        if (slot && slot->inUse && slot->generation == generation)
+            Return(*ref);
     });
 }
 
 void ObjectPool::ReturnAll() {
     Prune();
     for (auto& s : slots_) {
-        if (s.inUse) Return(*s.object);
+        if (s.inUse)
+            Return(*s.object);
     }
 }
 
@@ -73,20 +80,23 @@ void ObjectPool::Prewarm(int count) {
 
 int ObjectPool::ActiveCount() const {
     int n = 0;
-    for (const auto& s : slots_) n += (s.object && s.inUse) ? 1 : 0;
+    for (const auto& s : slots_)
+        n += (s.object && s.inUse) ? 1 : 0;
     return n;
 }
 
 int ObjectPool::InactiveCount() const {
     int n = 0;
-    for (const auto& s : slots_) n += (s.object && !s.inUse) ? 1 : 0;
+    for (const auto& s : slots_)
+        n += (s.object && !s.inUse) ? 1 : 0;
     return n;
 }
 
 std::vector<Object*> ObjectPool::Active() const {
     std::vector<Object*> out;
     for (const auto& s : slots_) {
-        if (s.object && s.inUse) out.push_back(s.object.Get());
+        if (s.object && s.inUse)
+            out.push_back(s.object.Get());
     }
     return out;
 }

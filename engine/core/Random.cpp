@@ -22,12 +22,14 @@ std::uint32_t Random::NextU32() {
 }
 
 int Random::Range(int min, int maxExclusive) {
-    if (maxExclusive <= min) return min;
+    if (maxExclusive <= min)
+        return min;
     const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - min);
     // Rejection sampling keeps every value equally likely.
     const std::uint32_t limit = static_cast<std::uint32_t>(-span) % span;
     std::uint32_t r = NextU32();
-    while (r < limit) r = NextU32();
+    while (r < limit)
+        r = NextU32();
     return static_cast<int>(static_cast<std::int64_t>(min) + (r % span));
 }
 
@@ -36,19 +38,23 @@ float Random::Value() {
     return static_cast<float>(NextU32() >> 8u) / 16777215.0f;
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 glm::vec3 Random::InsideUnitSphere() {
     for (;;) {
         const glm::vec3 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
-        if (glm::dot(p, p) <= 1.0f) return p;
+        if (glm::dot(p, p) <= 1.0f)
+            return p;
     }
 }
 
 glm::vec2 Random::InsideUnitCircle() {
     for (;;) {
         const glm::vec2 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
-        if (glm::dot(p, p) <= 1.0f) return p;
+        if (glm::dot(p, p) <= 1.0f)
+            return p;
     }
 }
 
@@ -56,7 +62,8 @@ glm::vec3 Random::OnUnitSphere() {
     for (;;) {
         const glm::vec3 p = InsideUnitSphere();
         const float len = glm::length(p);
-        if (len > 1e-4f) return p / len;
+        if (len > 1e-4f)
+            return p / len;
     }
 }
 

@@ -7,11 +7,15 @@
 namespace engine {
 
 Resources& Resources::Install(Engine& engine, std::filesystem::path assetsFolder) {
-    if (auto* existing = engine.GetService<Resources>()) return *existing;
-    return engine.AddService(std::unique_ptr<Resources>(new Resources(engine, std::move(assetsFolder))));
+    if (auto* existing = engine.GetService<Resources>())
+        return *existing;
+    return engine.AddService(
+        std::unique_ptr<Resources>(new Resources(engine, std::move(assetsFolder))));
 }
 
-void Resources::RegisterTemplate(const std::string& name, Template t) { templates_[name] = std::move(t); }
+void Resources::RegisterTemplate(const std::string& name, Template t) {
+    templates_[name] = std::move(t);
+}
 
 const Template* Resources::FindTemplate(const std::string& name) const {
     const auto it = templates_.find(name);
@@ -40,11 +44,13 @@ const nlohmann::json* Resources::Data(const std::string& relativePath) {
 
 std::filesystem::path Resources::LocateAssets(const std::filesystem::path& executable,
                                               const std::filesystem::path& fallback) {
-    if (const char* env = std::getenv("QUADRANT_ASSETS"); env && *env) return env;
+    if (const char* env = std::getenv("QUADRANT_ASSETS"); env && *env)
+        return env;
     std::error_code ec;
     if (!executable.empty()) {
         const auto beside = std::filesystem::absolute(executable, ec).parent_path() / "assets";
-        if (std::filesystem::is_directory(beside, ec)) return beside;
+        if (std::filesystem::is_directory(beside, ec))
+            return beside;
     }
     return fallback;
 }

@@ -32,7 +32,8 @@ public:
                                               const std::filesystem::path& fallback);
 
 private:
-    explicit Resources(Engine& engine, std::filesystem::path folder) : engine_(engine), folder_(std::move(folder)) {}
+    explicit Resources(Engine& engine, std::filesystem::path folder)
+        : engine_(engine), folder_(std::move(folder)) {}
 
     Engine& engine_;
     std::filesystem::path folder_;

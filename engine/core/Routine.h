@@ -49,7 +49,8 @@ public:
     Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = nullptr; }
     Routine& operator=(Routine&& o) noexcept {
         if (this != &o) {
-            if (handle_) handle_.destroy();
+            if (handle_)
+                handle_.destroy();
             handle_ = o.handle_;
             o.handle_ = nullptr;
         }
@@ -58,7 +59,8 @@ public:
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
     ~Routine() {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
     }
     Handle Release() {
         Handle h = handle_;

@@ -6,7 +6,8 @@ namespace engine {
 
 int SceneManager::BuildIndexOf(const std::string& name) const {
     for (std::size_t i = 0; i < build_.size(); ++i) {
-        if (build_[i].name == name) return static_cast<int>(i);
+        if (build_[i].name == name)
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -22,7 +23,8 @@ void SceneManager::LoadScene(const std::string& name) {
 
 void SceneManager::LoadScene(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= SceneCount()) {
-        engine_.GetLog().Error("Scene index " + std::to_string(buildIndex) + " is not in the build list");
+        engine_.GetLog().Error("Scene index " + std::to_string(buildIndex) +
+                               " is not in the build list");
         return;
     }
     requested_ = buildIndex;
@@ -49,7 +51,8 @@ void SceneManager::EndOfFrame() {
         Activate(index);
         return;
     }
-    if (!async_) return;
+    if (!async_)
+        return;
     auto op = async_;
     ++op->framesLoaded_;
     if (op->framesLoaded_ < asyncFrames_) {
@@ -62,15 +65,20 @@ void SceneManager::EndOfFrame() {
     op->done_ = true;
 }
 
-void SceneManager::LoadNow(int buildIndex) { Activate(buildIndex); }
+void SceneManager::LoadNow(int buildIndex) {
+    Activate(buildIndex);
+}
 
 void SceneManager::Activate(int buildIndex) {
-    if (buildIndex < 0 || buildIndex >= SceneCount()) return;
+    if (buildIndex < 0 || buildIndex >= SceneCount())
+        return;
     engine_.DestroySceneNow(active_.handle);
-    active_ = SceneInfo{build_[static_cast<std::size_t>(buildIndex)].name, buildIndex, nextHandle_++};
+    active_ =
+        SceneInfo{build_[static_cast<std::size_t>(buildIndex)].name, buildIndex, nextHandle_++};
     engine_.SetCurrentScene(active_.handle);
     engine_.BeginBuild();
-    if (build_[static_cast<std::size_t>(buildIndex)].build) build_[static_cast<std::size_t>(buildIndex)].build(engine_);
+    if (build_[static_cast<std::size_t>(buildIndex)].build)
+        build_[static_cast<std::size_t>(buildIndex)].build(engine_);
     engine_.EndBuild();
     const SceneInfo info = active_;
     SceneLoaded.Invoke(info);

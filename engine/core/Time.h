@@ -22,7 +22,8 @@ public:
 
     // Called by the engine at the start of every frame.
     void BeginFrame(float realDelta) {
-        if (realDelta < 0.0f) realDelta = 0.0f;
+        if (realDelta < 0.0f)
+            realDelta = 0.0f;
         const float capped = realDelta > maximumDeltaTime_ ? maximumDeltaTime_ : realDelta;
         unscaledDeltaTime_ = capped;
         deltaTime_ = capped * timeScale_;

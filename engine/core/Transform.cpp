@@ -16,12 +16,14 @@ glm::mat4 Transform::LocalMatrix() const {
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
     glm::mat4 m = LocalMatrix();
-    for (const Transform* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
+    for (const Transform* p = parent_; p; p = p->parent_)
+        m = p->LocalMatrix() * m;
     return m;
 }
 
 glm::vec3 Transform::Position() const {
-    if (!parent_) return localPosition_;
+    if (!parent_)
+        return localPosition_;
     return parent_->TransformPoint(localPosition_);
 }
 
@@ -31,7 +33,8 @@ void Transform::SetPosition(const glm::vec3& world) {
 
 glm::quat Transform::Rotation() const {
     glm::quat q = localRotation_;
-    for (const Transform* p = parent_; p; p = p->parent_) q = p->localRotation_ * q;
+    for (const Transform* p = parent_; p; p = p->parent_)
+        q = p->localRotation_ * q;
     return q;
 }
 
@@ -42,7 +45,8 @@ void Transform::SetRotation(const glm::quat& world) {
 
 glm::vec3 Transform::LossyScale() const {
     glm::vec3 s = localScale_;
-    for (const Transform* p = parent_; p; p = p->parent_) s *= p->localScale_;
+    for (const Transform* p = parent_; p; p = p->parent_)
+        s *= p->localScale_;
     return s;
 }
 
@@ -56,11 +60,14 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
 
 glm::quat Transform::LookRotation(const glm::vec3& forward, const glm::vec3& up) {
     const float len = glm::length(forward);
-    if (len < 1e-6f) return glm::quat(1, 0, 0, 0);
+    if (len < 1e-6f)
+        return glm::quat(1, 0, 0, 0);
     const glm::vec3 f = forward / len;
     glm::vec3 r = glm::cross(up, f);  // left-handed: right = up x forward
-    if (glm::length(r) < 1e-6f) r = glm::cross(glm::vec3(0, 0, 1), f);  // looking straight up or down
-    if (glm::length(r) < 1e-6f) r = glm::vec3(1, 0, 0);
+    if (glm::length(r) < 1e-6f)
+        r = glm::cross(glm::vec3(0, 0, 1), f);  // looking straight up or down
+    if (glm::length(r) < 1e-6f)
+        r = glm::vec3(1, 0, 0);
     r = glm::normalize(r);
     const glm::vec3 u = glm::cross(f, r);
     glm::mat3 m(r, u, f);
@@ -69,7 +76,8 @@ glm::quat Transform::LookRotation(const glm::vec3& forward, const glm::vec3& up)
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& up) {
     const glm::vec3 dir = target - Position();
-    if (glm::length(dir) < 1e-6f) return;
+    if (glm::length(dir) < 1e-6f)
+        return;
     SetRotation(LookRotation(dir, up));
 }
 
@@ -102,22 +110,28 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& q) {
     auto wrap = [](float rad) {
         float d = glm::degrees(rad);
         d = std::fmod(d, 360.0f);
-        if (d < 0.0f) d += 360.0f;
-        if (d >= 359.9995f) d = 0.0f;
+        if (d < 0.0f)
+            d += 360.0f;
+        if (d >= 359.9995f)
+            d = 0.0f;
         return d;
     };
     return {wrap(x), wrap(y), wrap(z)};
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    if (parent == parent_ || parent == this) return;
-    if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
+    if (parent == parent_ || parent == this)
+        return;
+    if (parent && parent->IsChildOf(*this))
+        return;  // would make a cycle
     const glm::vec3 pos = Position();
     const glm::quat rot = Rotation();
     const glm::vec3 scale = LossyScale();
-    if (parent_) std::erase(parent_->children_, this);
+    if (parent_)
+        std::erase(parent_->children_, this);
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_)
+        parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(pos);
         SetRotation(rot);
@@ -128,21 +142,25 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* p = this; p; p = p->parent_) {
-        if (p == &ancestor) return true;
+        if (p == &ancestor)
+            return true;
     }
     return false;
 }
 
 Transform& Transform::Root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return *t;
 }
 
 void Transform::DetachAll() {
-    if (parent_) std::erase(parent_->children_, this);
+    if (parent_)
+        std::erase(parent_->children_, this);
     parent_ = nullptr;
-    for (Transform* c : children_) c->parent_ = nullptr;
+    for (Transform* c : children_)
+        c->parent_ = nullptr;
     children_.clear();
 }
 

@@ -101,8 +101,9 @@ private:
     Tween Add(Object* target, float duration, std::function<void()> init,
               std::function<void(float)> apply);
     void Finish(TweenState& s);
-    Tween Shake(Object& target, float duration, float strength, int vibrato, float randomness, bool fadeOut,
-                std::function<void()> capture, std::function<void(const glm::vec3&)> place);
+    Tween Shake(Object& target, float duration, float strength, int vibrato, float randomness,
+                bool fadeOut, std::function<void()> capture,
+                std::function<void(const glm::vec3&)> place);
 
     Engine& engine_;
     std::vector<std::shared_ptr<TweenState>> tweens_;

@@ -304,10 +304,12 @@ void BroadPhase::QueryRay(const Ray& ray, float maxDistance, const RayVisitor& v
     };
     if (useGrid) {
         // The grid walk finds the small items; only the large ones are listed here.
-        for (const std::uint32_t slot : large_) consider(slot);
+        for (const std::uint32_t slot : large_)
+            consider(slot);
     } else {
         for (std::uint32_t slot = 0; slot < items_.size(); ++slot) {
-            if (items_[slot].live) consider(slot);
+            if (items_[slot].live)
+                consider(slot);
         }
     }
     std::sort(candidates_.begin(), candidates_.end(), [&](const Candidate& a, const Candidate& b) {

@@ -68,7 +68,7 @@ struct UiRectDraw {
 struct UiTextDraw {
     std::string text;  // UTF-8; "<sprite=N>" draws built-in icon N inline at text height
     glm::vec2 min{0.0f};
-    glm::vec2 max{0.0f};  // the box the text is laid out in (one line or wrapped)
+    glm::vec2 max{0.0f};     // the box the text is laid out in (one line or wrapped)
     float fontSize = 32.0f;  // pixels
     glm::vec4 color{1.0f};
     TextAlign align = TextAlign::Center;
@@ -89,7 +89,7 @@ struct WorldTextDraw {
 struct CameraDraw {
     glm::vec3 position{0.0f, 10.0f, -10.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};  // looks along its local +Z
-    float fieldOfViewDegrees = 60.0f;           // vertical
+    float fieldOfViewDegrees = 60.0f;            // vertical
     float nearPlane = 0.1f;
     float farPlane = 500.0f;
     glm::vec4 clearColor{0.05f, 0.06f, 0.09f, 1.0f};
@@ -104,7 +104,7 @@ struct UiDraw {
 };
 
 struct RenderFrame {
-    int width = 720;   // pixels of the target
+    int width = 720;  // pixels of the target
     int height = 1280;
     CameraDraw camera;
     std::vector<MeshDraw> meshes;

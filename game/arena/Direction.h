@@ -11,10 +11,14 @@ inline constexpr Direction NextDirection(Direction d) {
 
 inline constexpr const char* DirectionName(Direction d) {
     switch (d) {
-        case Direction::RightFront: return "RightFront";
-        case Direction::RightRear: return "RightRear";
-        case Direction::LeftRear: return "LeftRear";
-        case Direction::LeftFront: return "LeftFront";
+        case Direction::RightFront:
+            return "RightFront";
+        case Direction::RightRear:
+            return "RightRear";
+        case Direction::LeftRear:
+            return "LeftRear";
+        case Direction::LeftFront:
+            return "LeftFront";
     }
     return "";
 }

@@ -27,26 +27,40 @@ void GameManager::ChangeGameState(GameStates state) {
                 Loader::Load(Loader::Scene::GameScene);
             }
             break;
-        case GameStates::Starting: Loader::Load(Loader::Scene::GameScene); break;
-        case GameStates::Lose: break;  // the loss is handled with the run's screens
-        case GameStates::Pause: break;
-        case GameStates::Revive: break;
-        case GameStates::Tutorial: Loader::Load(Loader::Scene::TutorialScene); break;
+        case GameStates::Starting:
+            Loader::Load(Loader::Scene::GameScene);
+            break;
+        case GameStates::Lose:
+            break;  // the loss is handled with the run's screens
+        case GameStates::Pause:
+            break;
+        case GameStates::Revive:
+            break;
+        case GameStates::Tutorial:
+            Loader::Load(Loader::Scene::TutorialScene);
+            break;
     }
 }
 
-bool GameManager::IsTutorialComplited() const { return GetEngine().Prefs().GetInt(kTutorialKey, 0) == 1; }
+bool GameManager::IsTutorialComplited() const {
+    return GetEngine().Prefs().GetInt(kTutorialKey, 0) == 1;
+}
 
 void GameManager::SetIsTutorialComplited(bool completed) {
     GetEngine().Prefs().SetInt(kTutorialKey, completed ? 1 : 0);
 }
 
 void GameManager::OnTutorialStarted() {
-    if (!IsTutorialComplited()) Loader::Load(Loader::Scene::GameScene);
+    if (!IsTutorialComplited())
+        Loader::Load(Loader::Scene::GameScene);
 }
 
-void GameManager::MainMenuButton_Func() { Loader::Load(Loader::Scene::MainMenu); }
+void GameManager::MainMenuButton_Func() {
+    Loader::Load(Loader::Scene::MainMenu);
+}
 
-void GameManager::RestartButton_Func() { Loader::Load(Loader::Scene::GameScene); }
+void GameManager::RestartButton_Func() {
+    Loader::Load(Loader::Scene::GameScene);
+}
 
 }  // namespace quadrant

@@ -8,10 +8,14 @@ namespace quadrant {
 
 glm::vec4 Helpers::GetColorTypeToColorRGB(ColorType colorType) {
     switch (colorType) {
-        case ColorType::Green: return {0, 1, 0, 1};
-        case ColorType::Magenta: return {1, 0, 1, 1};
-        case ColorType::Red: return {1, 0, 0, 1};
-        case ColorType::Blue: return {0, 0, 1, 1};
+        case ColorType::Green:
+            return {0, 1, 0, 1};
+        case ColorType::Magenta:
+            return {1, 0, 1, 1};
+        case ColorType::Red:
+            return {1, 0, 0, 1};
+        case ColorType::Blue:
+            return {0, 0, 1, 1};
     }
     return {1, 1, 1, 1};
 }
@@ -19,12 +23,14 @@ glm::vec4 Helpers::GetColorTypeToColorRGB(ColorType colorType) {
 bool Helpers::IsOverUI() {
     engine::Engine& e = engine::Engine::Current();
     const engine::Input& input = e.GetInput();
-    if (input.TouchCount() == 0) return false;
+    if (input.TouchCount() == 0)
+        return false;
     _eventDataCurrentPosition = std::make_shared<PointerEventData>();
     _eventDataCurrentPosition->position = input.GetTouch(0).position;
     _results.clear();
     auto* ui = e.GetService<engine::UiSystem>();
-    if (!ui) return false;
+    if (!ui)
+        return false;
     ui->RaycastAll(_eventDataCurrentPosition->position, _results);
     return !_results.empty();
 }
@@ -32,7 +38,8 @@ bool Helpers::IsOverUI() {
 const engine::Seconds& Helpers::GetWait(float time) {
     auto it = WaitDictionary.find(time);
     if (it == WaitDictionary.end()) {
-        it = WaitDictionary.emplace(time, std::make_unique<engine::Seconds>(engine::Seconds{time})).first;
+        it = WaitDictionary.emplace(time, std::make_unique<engine::Seconds>(engine::Seconds{time}))
+                 .first;
     }
     return *it->second;
 }
@@ -42,7 +49,8 @@ const engine::Seconds& Helpers::GetWait(float time) {
 // n = 100 / percent. So 60 gives 1/2 and 70 gives 2/3, 30 gives 1/3, 0 never.
 bool Helpers::GetRND(int percent) {
     engine::Random& rng = engine::Engine::Current().GetRandom();
-    if (percent >= 100) return true;
+    if (percent >= 100)
+        return true;
     if (percent > 50) {
         const int n = 100 / (100 - percent);
         return rng.Range(0, n) != 1;
@@ -58,28 +66,33 @@ glm::vec3 Helpers::GetRandomPoint(const glm::vec3& origin, float distance) {
 }
 
 int Helpers::FixedValue(int value, int min, int max) {
-    if (value > max) return max;
-    if (value < min) return min;
+    if (value > max)
+        return max;
+    if (value < min)
+        return min;
     return value;
 }
 
 void Helpers::CenterOnChildred(engine::Transform& parent) {
     const std::vector<engine::Transform*> children = parent.Children();
-    if (children.empty()) return;  // no centre to move to
+    if (children.empty())
+        return;  // no centre to move to
     glm::vec3 sum(0.0f);
     for (engine::Transform* child : children) {
         sum += child->Position();
         child->SetParent(nullptr, true);
     }
     parent.SetPosition(sum / static_cast<float>(children.size()));
-    for (engine::Transform* child : children) child->SetParent(&parent, true);
+    for (engine::Transform* child : children)
+        child->SetParent(&parent, true);
 }
 
 glm::vec2 Helpers::GetWorldPositionOfCanvasElement(engine::Widget& element) {
     engine::Engine& e = engine::Engine::Current();
     engine::Camera* camera = engine::Camera::Main();
     auto* ui = e.GetService<engine::UiSystem>();
-    if (!camera || !ui) return {0.0f, 0.0f};
+    if (!camera || !ui)
+        return {0.0f, 0.0f};
     // An overlay element's world position is its place on the screen; the point in the
     // world behind it is where the camera's ray through it meets the plane through the
     // world origin that faces the camera.
@@ -87,9 +100,11 @@ glm::vec2 Helpers::GetWorldPositionOfCanvasElement(engine::Widget& element) {
     const auto ray = camera->ScreenPointToRay(screen, ui->ScreenSize());
     const glm::vec3 normal = -camera->GetTransform().Forward();
     const float denom = glm::dot(ray.direction, normal);
-    if (std::abs(denom) < 1e-6f) return {0.0f, 0.0f};
+    if (std::abs(denom) < 1e-6f)
+        return {0.0f, 0.0f};
     const float t = glm::dot(-ray.origin, normal) / denom;
-    if (t < 0.0f) return {0.0f, 0.0f};
+    if (t < 0.0f)
+        return {0.0f, 0.0f};
     const glm::vec3 p = ray.origin + ray.direction * t;
     return {p.x, p.y};
 }

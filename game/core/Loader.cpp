@@ -8,18 +8,24 @@ class LoadingRoutineHost : public engine::Component {};
 
 engine::Routine LoadSceneRoutine(Loader::Scene scene) {
     co_await engine::NextFrame{};
-    Loader::loadingAsyncOperation = engine::Engine::Current().Scenes().LoadSceneAsync(Loader::SceneName(scene));
-    while (!Loader::loadingAsyncOperation->IsDone()) co_await engine::NextFrame{};
+    Loader::loadingAsyncOperation =
+        engine::Engine::Current().Scenes().LoadSceneAsync(Loader::SceneName(scene));
+    while (!Loader::loadingAsyncOperation->IsDone())
+        co_await engine::NextFrame{};
 }
 
 }  // namespace
 
 const char* Loader::SceneName(Scene scene) {
     switch (scene) {
-        case Scene::MainMenu: return "MainMenu";
-        case Scene::Loading: return "Loading";
-        case Scene::GameScene: return "GameScene";
-        case Scene::TutorialScene: return "TutorialScene";
+        case Scene::MainMenu:
+            return "MainMenu";
+        case Scene::Loading:
+            return "Loading";
+        case Scene::GameScene:
+            return "GameScene";
+        case Scene::TutorialScene:
+            return "TutorialScene";
     }
     return "";
 }

@@ -5,7 +5,8 @@
 namespace quadrant {
 
 void LoaderCallback::OnUpdate() {
-    if (!isFirstUpdate) return;
+    if (!isFirstUpdate)
+        return;
     isFirstUpdate = false;
     Loader::LoaderCallback();
 }

@@ -13,13 +13,16 @@ std::string LoadingProgressBar::ProgressLabel(float progress) {
 
 void LoadingProgressBar::OnCreate() {
     _loadingSlider = engine::Ref<engine::Slider>(GetObject().GetComponent<engine::Slider>());
-    if (_loadingSlider) _loadingSlider->SetRange(0.0f, 1.0f);
+    if (_loadingSlider)
+        _loadingSlider->SetRange(0.0f, 1.0f);
 }
 
 void LoadingProgressBar::OnUpdate() {
     const float progress = Loader::GetLoadingProgress();
-    if (_loadingSlider) _loadingSlider->SetValue(progress);
-    if (_loadingValueText) _loadingValueText->SetText(ProgressLabel(progress));
+    if (_loadingSlider)
+        _loadingSlider->SetValue(progress);
+    if (_loadingValueText)
+        _loadingValueText->SetText(ProgressLabel(progress));
 }
 
 }  // namespace quadrant

@@ -20,7 +20,8 @@ void SetupGame(engine::Engine& e) {
 
 nlohmann::json DumpGame(engine::Engine& e) {
     nlohmann::json j;
-    j["gameState"] = GameManager::Instance ? GameStatesName(GameManager::Instance->GameState()) : "none";
+    j["gameState"] =
+        GameManager::Instance ? GameStatesName(GameManager::Instance->GameState()) : "none";
     j["loadingProgress"] = Loader::GetLoadingProgress();
     j["prefs"] = nlohmann::json::parse(e.Prefs().ToJson());
     return j;

@@ -20,7 +20,8 @@ void BuildLoadingScene(engine::Engine& e) {
     engine::Slider& bar = ui::MakeBar(canvas, "LoadingSlider", ui::Palette::Accent);
     bar.Place(UiAnchor::Center, {0, 40}, {520, 34});
     auto& progress = bar.GetObject().AddComponent<LoadingProgressBar>();
-    engine::Text& label = ui::MakeLabel(canvas, "LoadingValueText", "", 40.0f, ui::Palette::Text, true);
+    engine::Text& label =
+        ui::MakeLabel(canvas, "LoadingValueText", "", 40.0f, ui::Palette::Text, true);
     label.Place(UiAnchor::Center, {0, 110}, {300, 60});
     progress._loadingValueText = engine::Ref<engine::Text>(label);
 }

@@ -6,7 +6,8 @@
 
 namespace quadrant::props {
 
-engine::Object& MakeCamera(engine::Engine& e, const glm::vec3& position, const glm::vec3& target, float fieldOfView) {
+engine::Object& MakeCamera(engine::Engine& e, const glm::vec3& position, const glm::vec3& target,
+                           float fieldOfView) {
     engine::Object& o = e.CreateObject(engine::Camera::kMainCameraName);
     o.GetTransform().SetPosition(position);
     o.GetTransform().LookAt(target);
@@ -20,12 +21,14 @@ engine::Object& MakeCamera(engine::Engine& e, const glm::vec3& position, const g
 engine::Object& MakeSun(engine::Engine& e, const glm::vec3& eulerDegrees, float intensity) {
     engine::Object& o = e.CreateObject("Directional Light");
     o.GetTransform().SetEulerAngles(eulerDegrees);
-    o.AddComponent<engine::Light>(engine::LightKind::Directional, glm::vec4(1.0f, 0.96f, 0.9f, 1.0f), intensity);
+    o.AddComponent<engine::Light>(engine::LightKind::Directional,
+                                  glm::vec4(1.0f, 0.96f, 0.9f, 1.0f), intensity);
     return o;
 }
 
-engine::Object& MakePointLight(engine::Engine& e, const std::string& name, const glm::vec3& position,
-                               const glm::vec4& color, float intensity, float range, engine::Object* parent) {
+engine::Object& MakePointLight(engine::Engine& e, const std::string& name,
+                               const glm::vec3& position, const glm::vec4& color, float intensity,
+                               float range, engine::Object* parent) {
     engine::Object& o = e.CreateObject(name, parent);
     o.GetTransform().SetPosition(position);
     auto& l = o.AddComponent<engine::Light>(engine::LightKind::Point, color, intensity);
@@ -34,12 +37,14 @@ engine::Object& MakePointLight(engine::Engine& e, const std::string& name, const
 }
 
 engine::MeshRenderer& MakeShape(engine::Engine& e, const std::string& name, engine::MeshKind mesh,
-                                const glm::vec3& position, const glm::vec3& scale, const glm::vec4& color,
-                                engine::Object* parent, const glm::vec4& emission) {
+                                const glm::vec3& position, const glm::vec3& scale,
+                                const glm::vec4& color, engine::Object* parent,
+                                const glm::vec4& emission) {
     engine::Object& o = e.CreateObject(name, parent);
     o.GetTransform().SetLocalPosition(position);
     o.GetTransform().SetLocalScale(scale);
-    return o.AddComponent<engine::MeshRenderer>(mesh, std::make_shared<engine::Material>(name, color, emission));
+    return o.AddComponent<engine::MeshRenderer>(
+        mesh, std::make_shared<engine::Material>(name, color, emission));
 }
 
 }  // namespace quadrant::props

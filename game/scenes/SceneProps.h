@@ -14,10 +14,12 @@ namespace quadrant::props {
 engine::Object& MakeCamera(engine::Engine& e, const glm::vec3& position, const glm::vec3& target,
                            float fieldOfView = 50.0f);
 engine::Object& MakeSun(engine::Engine& e, const glm::vec3& eulerDegrees, float intensity = 0.9f);
-engine::Object& MakePointLight(engine::Engine& e, const std::string& name, const glm::vec3& position,
-                               const glm::vec4& color, float intensity, float range, engine::Object* parent = nullptr);
+engine::Object& MakePointLight(engine::Engine& e, const std::string& name,
+                               const glm::vec3& position, const glm::vec4& color, float intensity,
+                               float range, engine::Object* parent = nullptr);
 engine::MeshRenderer& MakeShape(engine::Engine& e, const std::string& name, engine::MeshKind mesh,
-                                const glm::vec3& position, const glm::vec3& scale, const glm::vec4& color,
-                                engine::Object* parent = nullptr, const glm::vec4& emission = glm::vec4(0, 0, 0, 1));
+                                const glm::vec3& position, const glm::vec3& scale,
+                                const glm::vec4& color, engine::Object* parent = nullptr,
+                                const glm::vec4& emission = glm::vec4(0, 0, 0, 1));
 
 }  // namespace quadrant::props

@@ -12,15 +12,16 @@ engine::Object& MakeChild(engine::Object& parent, const std::string& name) {
     return parent.GetEngine().CreateObject(name, &parent);
 }
 
-engine::Image& MakePanel(engine::Object& parent, const std::string& name, glm::vec4 color, float cornerRadius) {
+engine::Image& MakePanel(engine::Object& parent, const std::string& name, glm::vec4 color,
+                         float cornerRadius) {
     auto& img = MakeChild(parent, name).AddComponent<engine::Image>(color);
     img.cornerRadius = cornerRadius;
     img.raycastTarget = true;  // a panel keeps taps off the field behind it
     return img;
 }
 
-engine::Text& MakeLabel(engine::Object& parent, const std::string& name, const std::string& text, float fontSize,
-                        glm::vec4 color, bool bold) {
+engine::Text& MakeLabel(engine::Object& parent, const std::string& name, const std::string& text,
+                        float fontSize, glm::vec4 color, bool bold) {
     auto& t = MakeChild(parent, name).AddComponent<engine::Text>(text);
     t.fontSize = fontSize;
     t.color = color;
@@ -28,8 +29,8 @@ engine::Text& MakeLabel(engine::Object& parent, const std::string& name, const s
     return t;
 }
 
-engine::Button& MakeButton(engine::Object& parent, const std::string& name, const std::string& caption,
-                           glm::vec4 color, float fontSize) {
+engine::Button& MakeButton(engine::Object& parent, const std::string& name,
+                           const std::string& caption, glm::vec4 color, float fontSize) {
     engine::Object& o = MakeChild(parent, name);
     auto& b = o.AddComponent<engine::Button>();
     b.color = color;
@@ -40,7 +41,8 @@ engine::Button& MakeButton(engine::Object& parent, const std::string& name, cons
     return b;
 }
 
-engine::Slider& MakeBar(engine::Object& parent, const std::string& name, glm::vec4 fillColor, glm::vec4 backColor) {
+engine::Slider& MakeBar(engine::Object& parent, const std::string& name, glm::vec4 fillColor,
+                        glm::vec4 backColor) {
     engine::Object& o = MakeChild(parent, name);
     auto& s = o.AddComponent<engine::Slider>();
     s.color = backColor;

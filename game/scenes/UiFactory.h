@@ -32,8 +32,9 @@ engine::Image& MakePanel(engine::Object& parent, const std::string& name, glm::v
 engine::Text& MakeLabel(engine::Object& parent, const std::string& name, const std::string& text,
                         float fontSize, glm::vec4 color = Palette::Text, bool bold = false);
 // A rounded button with a centred caption child named "<name>Text".
-engine::Button& MakeButton(engine::Object& parent, const std::string& name, const std::string& caption,
-                           glm::vec4 color = Palette::Accent, float fontSize = 40.0f);
+engine::Button& MakeButton(engine::Object& parent, const std::string& name,
+                           const std::string& caption, glm::vec4 color = Palette::Accent,
+                           float fontSize = 40.0f);
 // A bar: background on the slider's own object and a fill image child.
 engine::Slider& MakeBar(engine::Object& parent, const std::string& name, glm::vec4 fillColor,
                         glm::vec4 backColor = Palette::PanelLight);

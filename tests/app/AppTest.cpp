@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <stb/stb_image.h>
+#include <nlohmann/json.hpp>
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -9,7 +10,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -24,7 +24,8 @@ class AppTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
-              ("quadrant-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("quadrant-app-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
@@ -33,8 +34,8 @@ protected:
     RunResult Run(const std::string& args) {
         const std::string out = (dir / "stdout.txt").string();
         const std::string err = (dir / "stderr.txt").string();
-        const std::string cmd = std::string(QUADRANT_EXE) + " --data-dir " + (dir / "data").string() + " " + args +
-                                " >" + out + " 2>" + err;
+        const std::string cmd = std::string(QUADRANT_EXE) + " --data-dir " +
+                                (dir / "data").string() + " " + args + " >" + out + " 2>" + err;
         const int status = std::system(cmd.c_str());
         RunResult r;
         r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -62,14 +63,16 @@ TEST_F(AppTest, HeadlessRunOfSixHundredFramesExitsCleanly) {
 }
 
 TEST_F(AppTest, ScriptPrintsOneJsonObjectPerDumpLine) {
-    const std::string script = WriteScript("# two dumps around some frames\ndump\nframes 30\nwait 0.5\ndump\n");
+    const std::string script =
+        WriteScript("# two dumps around some frames\ndump\nframes 30\nwait 0.5\ndump\n");
     const RunResult r = Run("--headless --script " + script);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     std::istringstream lines(r.stdoutOnly);
     std::string line;
     std::vector<nlohmann::json> dumps;
     while (std::getline(lines, line)) {
-        if (line.empty() || line[0] != '{') continue;
+        if (line.empty() || line[0] != '{')
+            continue;
         dumps.push_back(nlohmann::json::parse(line));
     }
     ASSERT_EQ(dumps.size(), 2u) << r.stdoutOnly;
@@ -90,9 +93,10 @@ TEST_F(AppTest, BadInvocationsExitWithTwoAndSayWhy) {
         std::string mentions;
     };
     const std::string badScript = WriteScript("frames 3\njump 4\n");
-    for (const Case& c : {Case{"--bogus", "bogus"}, Case{"--frames -3", "frames"}, Case{"--frames ten", "frames"},
-                          Case{"--headless --script " + badScript, "line 2"},
-                          Case{"--headless --script " + (dir / "missing.txt").string(), "missing.txt"}}) {
+    for (const Case& c :
+         {Case{"--bogus", "bogus"}, Case{"--frames -3", "frames"}, Case{"--frames ten", "frames"},
+          Case{"--headless --script " + badScript, "line 2"},
+          Case{"--headless --script " + (dir / "missing.txt").string(), "missing.txt"}}) {
         const RunResult r = Run(c.args);
         EXPECT_EQ(r.exitCode, 2) << c.args << "\n" << r.output;
         EXPECT_NE(r.output.find(c.mentions), std::string::npos) << c.args << "\n" << r.output;

@@ -39,7 +39,7 @@ TEST(EventTest, ChangesDuringACallAreSafe) {
     Subscription second;
     ev.Subscribe([&] {
         calls.push_back("first");
-        ev.Unsubscribe(second);  // removed before its turn: not called
+        ev.Unsubscribe(second);                          // removed before its turn: not called
         ev.Subscribe([&] { calls.push_back("late"); });  // waits for the next raise
     });
     second = ev.Subscribe([&] { calls.push_back("second"); });
@@ -64,7 +64,8 @@ TEST(ObjectPoolTest, ReusesReturnedInstancesAndIgnoresStaleTimedReturns) {
     Object& again = pool.Get({2, 0, 0});  // the same instance, taken anew
     EXPECT_EQ(&again, &a);
     EXPECT_EQ(built, 1);
-    for (int i = 0; i < 40; ++i) engine.Step(kStep);
+    for (int i = 0; i < 40; ++i)
+        engine.Step(kStep);
     EXPECT_TRUE(again.ActiveSelf()) << "the timed return was for the earlier take";
     pool.Get({});
     EXPECT_EQ(pool.ActiveCount(), 2);
@@ -99,9 +100,10 @@ TEST(RandomTest, SameSeedSameSequenceAndRangesHoldTheirBounds) {
 class StorageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("quadrant-core-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() /
+            ("quadrant-core-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
@@ -130,7 +132,8 @@ TEST_F(StorageTest, AtomicWriteLeavesNoTemporaryAndReplacesWholeFile) {
     ASSERT_TRUE(AtomicWriteFile(file, "second"));
     EXPECT_EQ(ReadWholeFile(file).value_or(""), "second");
     int entries = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(file.parent_path())) ++entries;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(file.parent_path()))
+        ++entries;
     EXPECT_EQ(entries, 1);
     EXPECT_FALSE(ReadWholeFile(dir / "missing").has_value());
 }

@@ -14,7 +14,8 @@ namespace {
 TEST(FrameOrderTest, PhasesRunInTheDocumentedOrder) {
     std::vector<std::string> log;
     Engine e(QuietOptions());
-    e.Scenes().SetBuildList({{"A", nullptr}, {"B", [&](Engine&) { log.push_back("scene build"); }}});
+    e.Scenes().SetBuildList(
+        {{"A", nullptr}, {"B", [&](Engine&) { log.push_back("scene build"); }}});
     e.Scenes().LoadNow(0);
     e.Scenes().SceneLoaded.Subscribe([&](const SceneInfo&) { log.push_back("scene loaded"); });
     e.AddPhaseHook(FramePhase::AfterInput, [&] { log.push_back("input hook"); });
@@ -45,10 +46,11 @@ TEST(FrameOrderTest, PhasesRunInTheDocumentedOrder) {
     };
     log.clear();
     e.Step(kStep);
-    EXPECT_THAT(log, ::testing::ElementsAre("input hook", "physics hook", "host:update", "tween", "host:late",
-                                            "after late hook", "delayed", "doomed:disable", "doomed:destroy",
-                                            "host:disable", "host:destroy", "scene build", "scene loaded",
-                                            "end hook"));
+    EXPECT_THAT(
+        log, ::testing::ElementsAre("input hook", "physics hook", "host:update", "tween",
+                                    "host:late", "after late hook", "delayed", "doomed:disable",
+                                    "doomed:destroy", "host:disable", "host:destroy", "scene build",
+                                    "scene loaded", "end hook"));
 }
 
 TEST(FrameOrderTest, RoutinesResumeAfterUpdatesAndBeforeTweens) {

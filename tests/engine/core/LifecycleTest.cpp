@@ -82,10 +82,12 @@ TEST_F(LifecycleTest, TimedDestroyFollowsGameTime) {
     Ref<Object> ref(a);
     engine.Destroy(a, 0.5f);
     engine.GetTime().SetTimeScale(0.0f);
-    for (int i = 0; i < 60; ++i) engine.Step(kStep);
+    for (int i = 0; i < 60; ++i)
+        engine.Step(kStep);
     EXPECT_TRUE(ref) << "a paused game does not advance timed destroys";
     engine.GetTime().SetTimeScale(1.0f);
-    for (int i = 0; i < 29; ++i) engine.Step(kStep);
+    for (int i = 0; i < 29; ++i)
+        engine.Step(kStep);
     EXPECT_TRUE(ref);
     engine.Step(kStep);
     engine.Step(kStep);

@@ -34,7 +34,8 @@ protected:
     Object& obj = engine.CreateObject("host");
     Host& host = obj.AddComponent<Host>();
     void Run(int frames) {
-        for (int i = 0; i < frames; ++i) engine.Step(kStep);
+        for (int i = 0; i < frames; ++i)
+            engine.Step(kStep);
     }
 };
 
@@ -134,7 +135,8 @@ TEST_F(TweenTest, ShakeReturnsToStartAndFloatReachesEnd) {
     float maxOffset = 0.0f;
     for (int i = 0; i < 40; ++i) {
         engine.Step(kStep);
-        maxOffset = std::max(maxOffset, glm::length(obj.GetTransform().LocalPosition() - glm::vec3(1, 2, 3)));
+        maxOffset = std::max(maxOffset,
+                             glm::length(obj.GetTransform().LocalPosition() - glm::vec3(1, 2, 3)));
     }
     EXPECT_GT(maxOffset, 0.05f);
     EXPECT_LE(maxOffset, 0.5f + 1e-4f);

@@ -13,10 +13,19 @@ class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine.Scenes().SetBuildList({
-            {"First", [this](Engine& e) { e.CreateObject("first-object"); ++builds[0]; }},
-            {"Second", [this](Engine& e) { e.CreateObject("second-object"); ++builds[1]; }},
+            {"First",
+             [this](Engine& e) {
+                 e.CreateObject("first-object");
+                 ++builds[0];
+             }},
+            {"Second",
+             [this](Engine& e) {
+                 e.CreateObject("second-object");
+                 ++builds[1];
+             }},
         });
-        engine.Scenes().SceneLoaded.Subscribe([this](const SceneInfo& s) { loaded.push_back(s.name); });
+        engine.Scenes().SceneLoaded.Subscribe(
+            [this](const SceneInfo& s) { loaded.push_back(s.name); });
         engine.Scenes().LoadNow(0);
     }
     Engine engine{QuietOptions()};

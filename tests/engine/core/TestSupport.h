@@ -20,7 +20,8 @@ inline constexpr float kStep = 1.0f / 60.0f;
 
 class Recorder : public engine::Component {
 public:
-    Recorder(std::vector<std::string>& journal, std::string tag) : journal_(journal), tag_(std::move(tag)) {}
+    Recorder(std::vector<std::string>& journal, std::string tag)
+        : journal_(journal), tag_(std::move(tag)) {}
     std::function<void()> onUpdate;
     std::function<void()> onStart;
 
@@ -29,11 +30,13 @@ protected:
     void OnEnable() override { Note("enable"); }
     void OnStart() override {
         Note("start");
-        if (onStart) onStart();
+        if (onStart)
+            onStart();
     }
     void OnUpdate() override {
         Note("update");
-        if (onUpdate) onUpdate();
+        if (onUpdate)
+            onUpdate();
     }
     void OnLateUpdate() override { Note("late"); }
     void OnDisable() override { Note("disable"); }

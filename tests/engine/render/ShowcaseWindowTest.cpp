@@ -44,7 +44,8 @@ template <class F>
 int Count(const PixelImage& img, int x0, int y0, int x1, int y1, F test) {
     int n = 0;
     for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) n += test(At(img, x, y)) ? 1 : 0;
+        for (int x = x0; x < x1; ++x)
+            n += test(At(img, x, y)) ? 1 : 0;
     }
     return n;
 }
@@ -52,7 +53,8 @@ int Count(const PixelImage& img, int x0, int y0, int x1, int y1, F test) {
 class ShowcaseWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        if (!std::getenv("DISPLAY"))
+            setenv("SDL_VIDEODRIVER", "offscreen", 0);
         WindowOptions wo;
         wo.width = kWidth;
         wo.height = kHeight;
@@ -60,8 +62,10 @@ protected:
         wo.vsync = false;
         std::string error;
         window = SdlWindow::Create(wo, &error);
-        if (window) gl = GlRenderBackend::Create(&error);
-        if (!window || !gl) GTEST_SKIP() << "no OpenGL window: " << error;
+        if (window)
+            gl = GlRenderBackend::Create(&error);
+        if (!window || !gl)
+            GTEST_SKIP() << "no OpenGL window: " << error;
     }
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<GlRenderBackend> gl;
@@ -83,7 +87,8 @@ TEST_F(ShowcaseWindowTest, SceneComponentsReachTheScreen) {
     cube.GetTransform().SetPosition({0, 2.2f, 0});
     cube.GetTransform().SetLocalScale(glm::vec3(1.6f));
     cube.GetTransform().SetEulerAngles({0, 45, 0});
-    cube.AddComponent<MeshRenderer>(MeshKind::Cube, std::make_shared<Material>("grey", glm::vec4(0.7f, 0.7f, 0.7f, 1)));
+    cube.AddComponent<MeshRenderer>(
+        MeshKind::Cube, std::make_shared<Material>("grey", glm::vec4(0.7f, 0.7f, 0.7f, 1)));
     Object& lamp = e.CreateObject("Lamp");
     lamp.GetTransform().SetPosition({-3, 2.2f, -2});
     lamp.AddComponent<Light>(LightKind::Point, glm::vec4(1, 0.9f, 0.7f, 1), 3.0f).range = 8.0f;
@@ -91,7 +96,8 @@ TEST_F(ShowcaseWindowTest, SceneComponentsReachTheScreen) {
     // A sphere whose own renderer overrides the shared material to glowing blue.
     Object& ball = e.CreateObject("Ball");
     ball.GetTransform().SetPosition({2.2f, -0.5f, 0});
-    auto& ballRenderer = ball.AddComponent<MeshRenderer>(MeshKind::Sphere, std::make_shared<Material>("white"));
+    auto& ballRenderer =
+        ball.AddComponent<MeshRenderer>(MeshKind::Sphere, std::make_shared<Material>("white"));
     ballRenderer.SetColor("_BaseColor", {0, 0, 1, 1});
     ballRenderer.SetColor("_EmissionColor", {0, 0, 0.8f, 1});
 
@@ -139,7 +145,8 @@ TEST_F(ShowcaseWindowTest, SceneComponentsReachTheScreen) {
     ASSERT_TRUE(gl->ReadPixels(img));
     ASSERT_EQ(img.width, kWidth);
     // Set QUADRANT_TEST_SHOTS to a folder to look at the picture.
-    if (const char* dir = std::getenv("QUADRANT_TEST_SHOTS")) WritePng(img, std::string(dir) + "/showcase.png");
+    if (const char* dir = std::getenv("QUADRANT_TEST_SHOTS"))
+        WritePng(img, std::string(dir) + "/showcase.png");
 
     const auto gold = [](Rgb c) { return c.r > 200 && c.g > 150 && c.b < 100; };
     const auto darkText = [](Rgb c) { return c.r < 60 && c.g < 60 && c.b < 80; };

@@ -15,14 +15,17 @@ TEST(Helpers, GetRndHasItsIntegerStepChances) {
         double chance;
     };
     // Integer steps: 60 is a half and 70 two thirds, not 0.6 and 0.7.
-    for (const Case c : {Case{100, 1.0}, Case{150, 1.0}, Case{99, 0.99}, Case{90, 0.9}, Case{75, 0.75},
-                         Case{70, 2.0 / 3.0}, Case{60, 0.5}, Case{51, 0.5}, Case{50, 0.5}, Case{30, 1.0 / 3.0},
-                         Case{25, 0.25}, Case{1, 0.01}, Case{0, 0.0}, Case{-5, 0.0}}) {
+    for (const Case c :
+         {Case{100, 1.0}, Case{150, 1.0}, Case{99, 0.99}, Case{90, 0.9}, Case{75, 0.75},
+          Case{70, 2.0 / 3.0}, Case{60, 0.5}, Case{51, 0.5}, Case{50, 0.5}, Case{30, 1.0 / 3.0},
+          Case{25, 0.25}, Case{1, 0.01}, Case{0, 0.0}, Case{-5, 0.0}}) {
         const int draws = 40000;
         int yes = 0;
-        for (int i = 0; i < draws; ++i) yes += Helpers::GetRND(c.percent) ? 1 : 0;
+        for (int i = 0; i < draws; ++i)
+            yes += Helpers::GetRND(c.percent) ? 1 : 0;
         const double tolerance = (c.chance == 0.0 || c.chance == 1.0) ? 0.0 : 0.012;
-        EXPECT_NEAR(static_cast<double>(yes) / draws, c.chance, tolerance) << "percent " << c.percent;
+        EXPECT_NEAR(static_cast<double>(yes) / draws, c.chance, tolerance)
+            << "percent " << c.percent;
     }
 }
 

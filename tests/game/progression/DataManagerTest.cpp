@@ -16,10 +16,18 @@ using DataManagerTest = ProgressionTest;
 TEST_F(DataManagerTest, PriceOfALevel) {
     const DataManager& dm = StartDataManager();
     const std::pair<int, int> table[] = {
-        {0, 40},        {1, 54},    {2, 72},     {3, 98},      {4, 132}, {5, 179},
-        {10, 804},      {15, 3606}, {20, 16170}, {30, 325142},  // a single-precision power; in
-                                                                // double precision it would be
-                                                                // 325141
+        {0, 40},
+        {1, 54},
+        {2, 72},
+        {3, 98},
+        {4, 132},
+        {5, 179},
+        {10, 804},
+        {15, 3606},
+        {20, 16170},
+        {30, 325142},    // a single-precision power; in
+                         // double precision it would be
+                         // 325141
         {100, INT_MAX},  // far beyond the int range: held at the top, never negative
     };
     for (const auto& [level, price] : table) {
