@@ -1,11 +1,15 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/Loader.h"
 #include "game/core/LoaderCallback.h"
 #include "game/core/LoadingProgressBar.h"
 #include "game/core/StaticInstance.h"
+#include "game/scenes/GameScenes.h"
 
 using namespace engine;
 using namespace quadrant;
@@ -22,7 +26,8 @@ protected:
         Loader::Reset();
         engine.Scenes().SetAsyncLoadFrames(3);
         engine.Scenes().SetBuildList({
-            {"MainMenu", [](Engine& e) { e.CreateObject("GameManager").AddComponent<GameManager>(); }},
+            {"MainMenu",
+             [](Engine& e) { e.CreateObject("GameManager").AddComponent<GameManager>(); }},
             {"Loading", [](Engine& e) { e.CreateObject("Loader").AddComponent<LoaderCallback>(); }},
             {"GameScene", [](Engine& e) { e.CreateObject("Arena"); }},
             {"TutorialScene", [](Engine& e) { e.CreateObject("Tutorial"); }},
@@ -35,7 +40,8 @@ protected:
         engine.Scenes().LoadNow(0);
     }
     std::string SceneAfter(int frames) {
-        for (int i = 0; i < frames; ++i) engine.Step(kStep);
+        for (int i = 0; i < frames; ++i)
+            engine.Step(kStep);
         return engine.Scenes().ActiveScene().name;
     }
     Engine engine{EngineOptions{.seed = 3, .logToConsole = false, .captureLog = true}};
@@ -53,7 +59,8 @@ TEST(GameFlowEntry, MainMenuEntryLoadsTheGuidedRunOnlyWithPolicyAndNoTutorial) {
         Engine engine{EngineOptions{.logToConsole = false}};
         engine.Scenes().SetAsyncLoadFrames(3);
         engine.Scenes().SetBuildList({
-            {"MainMenu", [](Engine& e) { e.CreateObject("GameManager").AddComponent<GameManager>(); }},
+            {"MainMenu",
+             [](Engine& e) { e.CreateObject("GameManager").AddComponent<GameManager>(); }},
             {"Loading", [](Engine& e) { e.CreateObject("Loader").AddComponent<LoaderCallback>(); }},
             {"GameScene", [](Engine& e) { e.CreateObject("Arena"); }},
             {"TutorialScene", nullptr},
@@ -61,7 +68,8 @@ TEST(GameFlowEntry, MainMenuEntryLoadsTheGuidedRunOnlyWithPolicyAndNoTutorial) {
         engine.Prefs().SetInt("policy", c.policy);
         engine.Prefs().SetInt("IsTutorialComplited", c.tutorialDone);
         engine.Scenes().LoadNow(0);
-        for (int i = 0; i < 20; ++i) engine.Step(kStep);
+        for (int i = 0; i < 20; ++i)
+            engine.Step(kStep);
         EXPECT_EQ(engine.Scenes().ActiveScene().name, c.expected)
             << "policy " << c.policy << ", tutorial done " << c.tutorialDone;
         ASSERT_TRUE(GameManager::Instance);
@@ -157,8 +165,9 @@ struct Single : Singleton<Single> {};
 
 TEST(SingletonBases, SecondPersistentObjectInALaterSceneDestroysItself) {
     Engine engine{EngineOptions{.logToConsole = false}};
-    engine.Scenes().SetBuildList({{"A", [](Engine& e) { e.CreateObject("k").AddComponent<Keeper>(); }},
-                                  {"B", [](Engine& e) { e.CreateObject("k").AddComponent<Keeper>(); }}});
+    engine.Scenes().SetBuildList(
+        {{"A", [](Engine& e) { e.CreateObject("k").AddComponent<Keeper>(); }},
+         {"B", [](Engine& e) { e.CreateObject("k").AddComponent<Keeper>(); }}});
     engine.Scenes().LoadNow(0);
     Keeper* first = Keeper::Instance.Get();
     ASSERT_NE(first, nullptr);
@@ -178,6 +187,38 @@ TEST(SingletonBases, SecondPersistentObjectInALaterSceneDestroysItself) {
     engine.Scenes().LoadScene("A");
     engine.Step(kStep);
     EXPECT_FALSE(Single::Instance) << "a plain singleton goes with its scene";
+}
+
+}  // namespace
+
+namespace {
+
+// The real scenes: the loading scene's label follows the load from "%" up.
+TEST(LoadingScene, LabelAndSliderFollowTheLoad) {
+    Engine engine{EngineOptions{.logToConsole = false}};
+    quadrant::SetupGame(engine);
+    engine.Scenes().SetAsyncLoadFrames(4);
+    engine.Prefs().SetInt("IsTutorialComplited", 1);
+    engine.Scenes().LoadNow(0);
+    engine.Step(kStep);
+    GameManager::Instance->ChangeGameState(GameStates::Starting);
+    std::vector<std::string> labels;
+    for (int i = 0; i < 12 && engine.Scenes().ActiveScene().name != "GameScene"; ++i) {
+        engine.Step(kStep);
+        if (Object* label = engine.Find("LoadingValueText")) {
+            const std::string text = label->GetComponent<engine::Text>()->GetText();
+            labels.push_back(text);
+            const auto* slider = engine.Find("LoadingSlider")->GetComponent<engine::Slider>();
+            if (!text.empty()) {
+                EXPECT_EQ(text, LoadingProgressBar::ProgressLabel(slider->Value()));
+            }
+        }
+    }
+    EXPECT_EQ(engine.Scenes().ActiveScene().name, "GameScene");
+    // Built at the end of a frame, the label is first written by the next one; it reads
+    // full until the load has started, then follows the load's own progress.
+    EXPECT_THAT(labels, ::testing::ElementsAre("", "100%", "100%", "25%", "50%"));
+    Loader::Reset();
 }
 
 }  // namespace
