@@ -5,10 +5,13 @@
 #include <iostream>
 
 #include "engine/app/Script.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Storage.h"
 #include "engine/platform/GlRenderBackend.h"
 #include "engine/platform/ImageFile.h"
+#include "engine/platform/OpenAlAudioDevice.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -155,6 +158,11 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
     UiSystem& ui = UiSystem::Install(engine);
     RenderSystem& render = RenderSystem::Install(engine);
     render.SeedEffects(options.seed);
+    // Sound only with a window; a machine without a sound card plays on, silently.
+    std::unique_ptr<AudioDevice> sound;
+    if (window) sound = OpenAlAudioDevice::Open();
+    if (!sound) sound = std::make_unique<NullAudioDevice>();
+    AudioSystem::Install(engine, std::move(sound));
     glm::ivec2 size = window ? window->DrawableSize() : glm::ivec2(options.width, options.height);
     ui.SetScreenSize(glm::vec2(size));
     if (hooks.setup) hooks.setup(engine);

@@ -1,4 +1,8 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/UiAnchor.h"
+#include "game/audio/DontDestroyAudio.h"
+#include "game/audio/SoundLibrary.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/GameManager.h"
 #include "game/progression/DataManager.h"
 #include "game/scenes/GameScenes.h"
@@ -30,12 +34,27 @@ void BuildBackdrop(engine::Engine& e) {
     }
 }
 
+// The persistent music player. Every menu load brings one; a later one removes itself.
+void BuildMusicPlayer(engine::Engine& e) {
+    engine::Object& o = e.CreateObject(DontDestroyAudio::kObjectName);
+    auto& source = o.AddComponent<engine::AudioSource>();
+    source.loop = true;
+    source.volume = 0.8f;
+    auto& player = o.AddComponent<DontDestroyAudio>();
+    player._mainMenuClip = SoundLibrary::Music(false);
+    player._inGameClip = SoundLibrary::Music(true);
+}
+
 }  // namespace
 
 void BuildMainMenuScene(engine::Engine& e) {
     using engine::UiAnchor;
     e.CreateObject("GameManager").AddComponent<GameManager>();
     CreateDataManagerObject(e);
+    BuildMusicPlayer(e);
+    // The menu prepares the shot-sound throttle when it is made; every return to the
+    // menu starts a fresh table.
+    SoundManager::Initialize();
     BuildBackdrop(e);
 
     engine::Object& canvas = ui::MakeCanvas(e, "MainMenuCanvas");

@@ -1,0 +1,73 @@
+#include "game/audio/DontDestroyAudio.h"
+
+#include "engine/audio/AudioSource.h"
+#include "game/core/GameManager.h"
+
+namespace quadrant {
+namespace {
+
+constexpr int kMainMenuScene = 0;
+constexpr int kGameScene = 2;
+constexpr int kTutorialScene = 3;
+
+}  // namespace
+
+// Every main-menu load brings a player; only the first stays, so the music never cuts
+// when the player comes back to the menu.
+void DontDestroyAudio::OnCreate() {
+    GetEngine().KeepAcrossLoads(GetObject());
+    if (Instance && Instance.Get() != this) {
+        GetEngine().Destroy(GetObject());
+        return;
+    }
+    Instance = engine::Ref<DontDestroyAudio>(this);
+}
+
+void DontDestroyAudio::OnStart() {
+    // A duplicate is still around until the end of its first frame.
+    if (Instance.Get() != this)
+        return;
+    audioSource = engine::Ref<engine::AudioSource>(GetObject().GetComponent<engine::AudioSource>());
+    GetEngine().Scenes().SceneLoaded.Subscribe(
+        *this, [this](const engine::SceneInfo& scene) { PlayMainSource(scene); });
+    // On the very first launch the guided run is loaded at once; its load starts the music.
+    if (GameManager::Instance && GameManager::Instance->IsTutorialComplited())
+        PlayMenuSound();
+}
+
+void DontDestroyAudio::OnUpdate() {
+    if (audioSource)
+        audioSource->mute = IsMusicSoundMute;
+}
+
+void DontDestroyAudio::PlayMainSource(const engine::SceneInfo& scene) {
+    switch (scene.buildIndex) {
+        case kMainMenuScene:
+            PlayMenuSound();
+            break;
+        case kGameScene:
+        case kTutorialScene:
+            PlayGameSound();
+            break;
+        default:
+            break;
+    }
+}
+
+void DontDestroyAudio::PlayMenuSound() {
+    PlayFromStart(_mainMenuClip);
+}
+
+void DontDestroyAudio::PlayGameSound() {
+    PlayFromStart(_inGameClip);
+}
+
+void DontDestroyAudio::PlayFromStart(const std::shared_ptr<const engine::AudioClip>& track) {
+    if (!audioSource)
+        return;
+    audioSource->clip = track;
+    audioSource->mute = IsMusicSoundMute;
+    audioSource->Play();
+}
+
+}  // namespace quadrant
