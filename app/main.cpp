@@ -4,6 +4,8 @@
 #include <iostream>
 
 #include "engine/app/Application.h"
+#include "game/autoplay/Autoplayer.h"
+#include "game/autoplay/Simulator.h"
 #include "game/scenes/GameScenes.h"
 
 int main(int argc, char** argv) {
@@ -11,8 +13,10 @@ int main(int argc, char** argv) {
     engine::AppOptions o;
     std::string dataDir;
     cli.add_flag("--headless", o.headless, "Run without a window or sound device, at a fixed step");
-    cli.add_option("--frames", o.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
-    cli.add_option("--seconds", o.seconds, "Stop after this many seconds")->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", o.frames, "Stop after this many frames")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--seconds", o.seconds, "Stop after this many seconds")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", o.seed, "Seed of the random service");
     cli.add_option("--data-dir", dataDir, "Folder for saves and preferences");
     cli.add_option("--screenshot", o.screenshot, "Write the last frame as PNG (window mode)");
@@ -23,18 +27,35 @@ int main(int argc, char** argv) {
     cli.add_flag("--hidden", o.hiddenWindow, "Render in a window that is not shown (tests)");
     bool noVsync = false;
     cli.add_flag("--no-vsync", noVsync, "Do not wait for the display between frames");
+
+    quadrant::SimulationOptions sim;
+    CLI::App* simulate =
+        cli.add_subcommand("simulate", "Headless balance runs of the bot's three strategies");
+    simulate->add_option("--runs", sim.runs, "Runs per strategy")->check(CLI::Range(1, 100000));
+    simulate->add_option("--seed", sim.seed, "Seed of the first run (each run adds one)");
+    simulate->add_option("--wave-cap", sim.waveCap, "Stop a run after this wave")
+        ->check(CLI::Range(1, 1000));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
-        std::cerr << "quadrant: " << e.what() << "\n" << "Run 'quadrant --help' for the options." << std::endl;
+        std::cerr << "quadrant: " << e.what() << "\n"
+                  << "Run 'quadrant --help' for the options." << std::endl;
         return 2;
+    }
+    if (simulate->parsed()) {
+        std::cout << quadrant::FormatSimulation(quadrant::Simulate(sim), sim) << std::flush;
+        return 0;
     }
     o.vsync = !noVsync;
     o.dataDir = dataDir;
     engine::GameHooks hooks;
     hooks.setup = quadrant::SetupGame;
     hooks.dumpGame = quadrant::DumpGame;
+    quadrant::Autoplayer bot;
+    hooks.autoplay = [&bot](engine::Engine& e, std::vector<engine::PointerEvent>& pointers) {
+        bot.Play(e, pointers);
+    };
     return engine::RunApplication(o, hooks);
 }

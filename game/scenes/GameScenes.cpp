@@ -1,15 +1,19 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/Resources.h"
+#include "game/arena/EnemySpawner.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameStates.h"
 #include "game/core/Loader.h"
+#include "game/progression/InGameData.h"
+#include "game/scenes/ArenaTemplates.h"
 
 namespace quadrant {
 
 void SetupGame(engine::Engine& e) {
     Loader::Reset();
     engine::Resources::Install(e, engine::Resources::LocateAssets({}, QUADRANT_ASSETS_DIR));
+    arena::RegisterArenaResources(e);
     e.Scenes().SetBuildList({
         {Loader::SceneName(Loader::Scene::MainMenu), BuildMainMenuScene},
         {Loader::SceneName(Loader::Scene::Loading), BuildLoadingScene},
@@ -24,6 +28,16 @@ nlohmann::json DumpGame(engine::Engine& e) {
         GameManager::Instance ? GameStatesName(GameManager::Instance->GameState()) : "none";
     j["loadingProgress"] = Loader::GetLoadingProgress();
     j["prefs"] = nlohmann::json::parse(e.Prefs().ToJson());
+    if (EnemySpawner::Instance) {
+        j["wave"] = EnemySpawner::Instance->WaveIndex();
+        j["waveTime"] = EnemySpawner::Instance->WaveTimerUI();
+    }
+    if (InGameData::Instance) {
+        const InGameData& d = *InGameData::Instance;
+        j["run"] = {{"health", d.GetHealth()}, {"maxHealth", d.GetTargetHealth()},
+                    {"mana", d.GetMana()},     {"exp", d.Exp()},
+                    {"coins", d.Coin()},       {"kills", d.EnemiesKilled()}};
+    }
     return j;
 }
 

@@ -123,4 +123,39 @@ TEST_F(AppTest, WindowModeScreenshotIsNotOneFlatColour) {
     EXPECT_GT(colours.size(), 20u) << "the frame looks like a single flat colour";
 }
 
+// The bot plays a run for a while: the arena, its enemies and the coloured turret
+// lights show on screen. The same picture goes into the docs.
+TEST_F(AppTest, AutoplayedRunShowsTheArena) {
+    const std::string png = (dir / "run.png").string();
+    const RunResult r =
+        Run("--autoplay --seconds 14 --no-vsync --hidden --seed 3 --screenshot " + png);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    int w = 0;
+    int h = 0;
+    int n = 0;
+    unsigned char* pixels = stbi_load(png.c_str(), &w, &h, &n, 4);
+    ASSERT_NE(pixels, nullptr);
+    // Saturated pixels of each turret colour: the colours of sides, turrets and enemies.
+    int green = 0;
+    int magenta = 0;
+    int red = 0;
+    int blue = 0;
+    for (int i = 0; i < w * h; ++i) {
+        const int R = pixels[i * 4];
+        const int G = pixels[i * 4 + 1];
+        const int B = pixels[i * 4 + 2];
+        green += (G > 150 && R < 100 && B < 100) ? 1 : 0;
+        magenta += (R > 150 && B > 150 && G < 100) ? 1 : 0;
+        red += (R > 150 && G < 80 && B < 80) ? 1 : 0;
+        blue += (B > 150 && R < 80 && G < 100) ? 1 : 0;
+    }
+    stbi_image_free(pixels);
+    EXPECT_GT(green, 100);
+    EXPECT_GT(magenta, 100);
+    EXPECT_GT(red, 100);
+    EXPECT_GT(blue, 100);
+    if (const char* docs = std::getenv("QUADRANT_DOCS_SHOT"))
+        std::filesystem::copy_file(png, docs, std::filesystem::copy_options::overwrite_existing);
+}
+
 }  // namespace

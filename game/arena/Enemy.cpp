@@ -1,0 +1,275 @@
+#include "game/arena/Enemy.h"
+
+#include "engine/core/Tween.h"
+#include "engine/render/Trail.h"
+#include "engine/text/NumberFormat.h"
+#include "game/arena/AttackToPlayer.h"
+#include "game/arena/Dead.h"
+#include "game/arena/EnemyIdle.h"
+#include "game/arena/EnemySpawner.h"
+#include "game/arena/EnemyTypeSO.h"
+#include "game/arena/InputSystem.h"
+#include "game/arena/MoveToPlayer.h"
+#include "game/arena/Player.h"
+#include "game/arena/Tower.h"
+#include "game/arena/TowerSpawner.h"
+#include "game/progression/InGameData.h"
+#include "game/screens/HealthBar.h"
+
+namespace quadrant {
+namespace {
+
+constexpr float kBossScale = 6.0f;
+
+// Destroys a tracer whose flight was cut short (its owner switched off or destroyed),
+// so no tracer is left standing in the arena.
+struct TracerGuard {
+    engine::Engine& engine;
+    engine::Ref<engine::Object> tracer;
+    ~TracerGuard() {
+        if (tracer)
+            engine.Destroy(*tracer);
+    }
+};
+
+float TrailTime(const engine::Object& tracer) {
+    const auto* trail = tracer.GetComponentInChildren<engine::Trail>(true);
+    return trail ? trail->Time() : 0.0f;
+}
+
+glm::quat LookAlong(const glm::vec3& normal) {
+    return glm::length(normal) > 1e-6f ? engine::Transform::LookRotation(normal)
+                                       : glm::quat(1, 0, 0, 0);
+}
+
+}  // namespace
+
+Enemy::Enemy() = default;
+Enemy::~Enemy() = default;
+
+void Enemy::TakeTower() {
+    _towerSpawner = TowerSpawner::Instance;
+    _tower = Tower::Instance;
+}
+
+void Enemy::OnCreate() {
+    TakeTower();
+}
+
+void Enemy::OnEnable() {
+    TakeTower();
+    GetObject().SetName(std::string(ColorTypeName(_myColor)) + "=> Enemy");
+    if (InputSystem::Instance) {
+        _turnSubscription = InputSystem::Instance->OnTurnRight.Subscribe(
+            *this, [this](InputSystem&) { SetTargetPlayer(); });
+    }
+}
+
+void Enemy::OnStart() {
+    ShowHealthBar(false);
+    BuildStateMachine();
+}
+
+void Enemy::BuildStateMachine() {
+    _stateMachine = std::make_unique<StateMachine>();
+    _data = InGameData::Instance;
+    _enemySpawner = EnemySpawner::Instance;
+    _idleState = std::make_unique<EnemyIdle>(*this);
+    _moveState = std::make_unique<MoveToPlayer>(*this, _speed);
+    _attackState = std::make_unique<AttackToPlayer>(*this, _tower, _attackAmount, _attackSpeed);
+    _deadState = std::make_unique<Dead>(*this, _data, _enemySpawner);
+    StateMachine& m = *_stateMachine;
+    m.AddTransition(*_idleState, *_moveState, [this] { return IsMoveToPlayer(); });
+    m.AddTransition(*_moveState, *_attackState, [this] { return IsAttackToPlayer(); });
+    m.AddTransition(*_moveState, *_deadState, [this] { return IsDead(); });
+    m.AddTransition(*_attackState, *_deadState, [this] { return IsDead(); });
+    m.AddTransition(*_moveState, *_idleState, [this] { return IsTowerDestroy(); });
+    m.AddTransition(*_attackState, *_idleState, [this] { return IsTowerDestroy(); });
+    m.SetState(_idleState.get());
+}
+
+void Enemy::OnUpdate() {
+    if (_stateMachine)
+        _stateMachine->Tick();
+}
+
+void Enemy::OnDisable() {
+    GetTransform().SetPosition(glm::vec3(0.0f));
+    if (_stateMachine)
+        _stateMachine->SetState(_idleState.get());
+    _targetPlayer.Reset();
+    _towerSpawner.Reset();
+    _tower.Reset();
+    Unsubscribe();
+}
+
+void Enemy::OnDestroy() {
+    Unsubscribe();
+}
+
+void Enemy::Unsubscribe() {
+    if (_turnSubscription && InputSystem::Instance)
+        InputSystem::Instance->OnTurnRight.Unsubscribe(_turnSubscription);
+    _turnSubscription = {};
+}
+
+void Enemy::SetEnemyColor(ColorType enemyColor) {
+    _myColor = enemyColor;
+    GetObject().SetName(std::string(ColorTypeName(enemyColor)) + "=> Enemy");
+}
+
+void Enemy::SetEnemyTypeSO(std::shared_ptr<const EnemyTypeSO> enemyType) {
+    _enemyTypeSO = std::move(enemyType);
+    if (!_enemyTypeSO)
+        return;
+    _speed = _enemyTypeSO->MoveSpeed;
+    _attackSpeed = _enemyTypeSO->AttackSpeed;
+    _attackDistance = _enemyTypeSO->AttackDistance;
+}
+
+void Enemy::Setup(float health, float damage) {
+    _health = health;
+    _attackAmount = damage;
+    if (_healthBar) {
+        _healthBar->SetMaxValue(health);
+        _healthBar->SetValue(health, true);
+    }
+    SetTargetPlayer();
+}
+
+// The last turret facing the spawn side wins; with none, the previous target stays.
+void Enemy::SetTargetPlayer() {
+    if (!_towerSpawner)
+        return;
+    for (const engine::Ref<Player>& p : _towerSpawner->GetPlayers()) {
+        if (p && p->GetDirection() == _spawnDirection)
+            _targetPlayer = p;
+    }
+}
+
+void Enemy::SetMaterialColor(const glm::vec4& color) {
+    if (auto* r = GetObject().GetComponent<engine::MeshRenderer>())
+        r->MaterialInstance().SetColor("_BaseColor", color);
+}
+
+bool Enemy::IsBOS() const {
+    return _enemyTypeSO && _enemyTypeSO->EnemyType == EnemyType::BOS;
+}
+
+engine::Transform* Enemy::GetTargetTransform() const {
+    return _tower ? &_tower->GetTransform() : nullptr;
+}
+
+bool Enemy::HasTower() const {
+    return _tower && !_tower->GetObject().IsDestroyRequested();
+}
+
+float Enemy::DistanceToTower() const {
+    return glm::distance(GetTransform().Position(), _tower->GetTransform().Position());
+}
+
+bool Enemy::IsMoveToPlayer() const {
+    return HasTower() && DistanceToTower() > _attackDistance && _data && _data->GetHealth() > 0.0f;
+}
+
+bool Enemy::IsAttackToPlayer() const {
+    return HasTower() && DistanceToTower() <= _attackDistance;
+}
+
+bool Enemy::IsTowerDestroy() const {
+    return !_data || _data->GetHealth() <= 0.0f;
+}
+
+void Enemy::ShowHealthBar(bool shown) {
+    if (_healthBar)
+        _healthBar->GetObject().SetActive(shown);
+}
+
+bool Enemy::IsDamageToDestroy(float amount) {
+    if (_health - amount <= 0.0f) {
+        engine::FloatingTextSystem::Install(GetEngine())
+            .Show(engine::FormatGeneral(amount), GetTransform().Position(), _killingBlowNumber);
+        _health = 0.0f;
+        if (_healthBar)
+            _healthBar->SetValue(0.0f, true);
+        ShowHealthBar(false);
+        return true;
+    }
+    _health -= amount;
+    ShowHealthBar(true);
+    if (_healthBar)
+        _healthBar->SetValue(_health, true);
+    return false;
+}
+
+void Enemy::DestroySelf() {
+    const bool boss = IsBOS();
+    if (boss && _enemySpawner)
+        _enemySpawner->IsBOSSpawned = false;
+    if (_destroyParticle) {
+        engine::Object& fx = GetEngine().Instantiate(_destroyParticle, GetTransform().Position(),
+                                                     glm::quat(1, 0, 0, 0));
+        if (boss)
+            fx.GetTransform().SetLocalScale(fx.GetTransform().LocalScale() * kBossScale);
+    }
+    _health = 0.0f;
+}
+
+void Enemy::ShowRewardCaption(float delay) {
+    engine::Engine& e = GetEngine();
+    const std::string text = ExpAndCoinText;
+    const glm::vec3 at = GetTransform().Position();
+    const engine::FloatingTextStyle style = _rewardCaption;
+    e.Invoke(delay, [&e, text, at, style] {
+        engine::FloatingTextSystem::Install(e).Show(text, at, style);
+    });
+}
+
+void Enemy::Shoot() {
+    if (!_bulletSpawnTransform || !_bulletTrailRenderer)
+        return;
+    engine::Engine& e = GetEngine();
+    const engine::Transform& muzzle = _bulletSpawnTransform->GetTransform();
+    engine::RaycastHit hit;
+    if (!engine::PhysicsWorld::Install(e).Raycast(muzzle.Position(), muzzle.Forward(),
+                                                  _attackDistance, hit, mask)) {
+        return;
+    }
+    engine::Object& tracer =
+        e.Instantiate(_bulletTrailRenderer, muzzle.Position(), glm::quat(1, 0, 0, 0));
+    if (IsBOS()) {
+        tracer.GetTransform().SetLocalScale(tracer.GetTransform().LocalScale() * kBossScale);
+        e.Tweens().ShakePosition(GetObject(), 0.5f, 0.5f, 5, 90.0f, true);
+    }
+    StartRoutine(SpawnTrail(engine::Ref<engine::Object>(tracer), hit));
+}
+
+engine::Routine Enemy::SpawnTrail(engine::Ref<engine::Object> tracer, engine::RaycastHit hit) {
+    engine::Engine& e = GetEngine();
+    TracerGuard guard{e, tracer};
+    const glm::vec3 start = tracer->GetTransform().Position();
+    const float duration = TrailTime(*tracer);
+    float progress = 0.0f;
+    while (progress < 1.0f) {
+        tracer->GetTransform().SetPosition(
+            glm::mix(start, hit.point, glm::clamp(progress, 0.0f, 1.0f)));
+        progress += e.GetTime().DeltaTime() / duration;
+        co_await engine::NextFrame{};
+        if (!tracer)
+            co_return;
+    }
+    tracer->GetTransform().SetPosition(hit.point);
+    const glm::quat facing = LookAlong(hit.normal);
+    if (_hitParticleSystem)
+        e.Instantiate(_hitParticleSystem, hit.point, facing);
+    if (IsBOS() && _destroyParticle) {
+        engine::Object& fx = e.Instantiate(_destroyParticle, hit.point, facing);
+        fx.GetTransform().SetLocalScale(fx.GetTransform().LocalScale() * kBossScale);
+    }
+    e.Destroy(*tracer, duration);
+    guard.tracer.Reset();
+    if (_data)
+        _data->DamageTower(_attackAmount);
+}
+
+}  // namespace quadrant

@@ -1,0 +1,1 @@
+#include "game/arena/EnemyStates.h"

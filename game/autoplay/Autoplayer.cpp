@@ -1,0 +1,150 @@
+#include "game/autoplay/Autoplayer.h"
+
+#include <functional>
+
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/Widget.h"
+#include "game/arena/EnemySpawner.h"
+#include "game/arena/Player.h"
+#include "game/arena/TowerController.h"
+#include "game/arena/TowerSpawner.h"
+#include "game/progression/InGameData.h"
+
+namespace quadrant {
+
+const char* BotStrategyName(BotStrategy s) {
+    switch (s) {
+        case BotStrategy::NeverTap:
+            return "never tap";
+        case BotStrategy::MatchColours:
+            return "match colours";
+        case BotStrategy::MatchAndUpgrade:
+            return "match + upgrades";
+    }
+    return "";
+}
+
+namespace {
+
+int Matches(int extraTurns) {
+    if (!TowerSpawner::Instance || !EnemySpawner::Instance)
+        return 0;
+    const auto& sides = EnemySpawner::Instance->EnemyColorDirection();
+    int n = 0;
+    for (const auto& p : TowerSpawner::Instance->GetPlayers()) {
+        if (!p)
+            continue;
+        Direction d = p->GetDirection();
+        for (int i = 0; i < extraTurns; ++i)
+            d = NextDirection(d);
+        const auto it = sides.find(d);
+        n += (it != sides.end() && it->second == p->GetColorType()) ? 1 : 0;
+    }
+    return n;
+}
+
+struct Upgrade {
+    float value;  // how much the bot wants a level of this family
+    int (InGameData::*counter)() const;
+    void (InGameData::*buy)();
+};
+
+// Damage and rate of fire win fights; health and its regeneration keep the tower up;
+// the colour bonus pays because the bot matches colours. Coins do not help a run.
+const Upgrade kUpgrades[] = {
+    {1.00f, &InGameData::DamageIncreaseLevel, &InGameData::IncreaseDamage_Button},
+    {0.95f, &InGameData::AttackSpeedIncreaseLevel, &InGameData::IncreaseAttackSpeed_Button},
+    {0.70f, &InGameData::HealthIncreaseLevel, &InGameData::IncreaseHealth_Button},
+    {0.65f, &InGameData::HealthRegenerationIncreaseLevel,
+     &InGameData::IncreaseHealthRegeneration_Button},
+    {0.60f, &InGameData::HerkulMultiplierIncreaseLevel,
+     &InGameData::IncreaseHerkulMultiplier_Button},
+    {0.40f, &InGameData::AttackDistanceIncreaseLevel, &InGameData::IncreaseAttackDistance_Button},
+    {0.35f, &InGameData::CriticalChanceIncreaseLevel, &InGameData::IncreaseCriticalChance_Button},
+    {0.30f, &InGameData::CriticalMultiplierIncreaseLevel,
+     &InGameData::IncreaseCriticalMultiplier_Button},
+    {0.30f, &InGameData::ExperiencePerEnemyIncreaseLevel,
+     &InGameData::IncreaseExperiencePerEnemy_Button},
+};
+
+}  // namespace
+
+int Autoplayer::MatchesNow() {
+    return Matches(0);
+}
+
+int Autoplayer::MatchesAfterTurn() {
+    return Matches(1);
+}
+
+bool Autoplayer::BuyBestUpgrade() {
+    if (!InGameData::Instance)
+        return false;
+    InGameData& data = *InGameData::Instance;
+    if (data.GetHealth() <= 0.0f)
+        return false;
+    const Upgrade* best = nullptr;
+    float bestScore = 0.0f;
+    int bestPrice = 0;
+    for (const Upgrade& u : kUpgrades) {
+        const int price = data.GetLevelUpRequiredAmount((data.*u.counter)());
+        const float score = u.value / static_cast<float>(price > 0 ? price : 1);
+        if (!best || score > bestScore) {
+            best = &u;
+            bestScore = score;
+            bestPrice = price;
+        }
+    }
+    // Saves up for the best-valued family rather than spending on a cheaper one.
+    if (!best || data.Exp() < bestPrice)
+        return false;
+    (data.*best->buy)();
+    return true;
+}
+
+void Autoplayer::Tap(glm::vec2 at, std::vector<engine::PointerEvent>& pointers) {
+    const std::int64_t id = nextId_++;
+    pointers.push_back(engine::PointerEvent{engine::PointerAction::Down, id, at, false});
+    pendingUps_.push_back(engine::PointerEvent{engine::PointerAction::Up, id, at, false});
+}
+
+void Autoplayer::Play(engine::Engine& e, std::vector<engine::PointerEvent>& pointers) {
+    pointers.insert(pointers.end(), pendingUps_.begin(), pendingUps_.end());
+    pendingUps_.clear();
+    const std::int64_t frame = e.GetTime().FrameCount();
+    if (frame - lastTapFrame_ < 6)
+        return;  // a finger needs a moment between taps
+
+    if (e.Scenes().ActiveScene().name == "MainMenu") {
+        engine::Object* play = e.Find("PlayButton");
+        engine::Widget* w = play ? play->GetComponent<engine::Widget>() : nullptr;
+        if (w && frame > 30) {
+            Tap(w->ScreenRect().Center(), pointers);
+            lastTapFrame_ = frame;
+        }
+        return;
+    }
+    if (strategy_ == BotStrategy::MatchAndUpgrade)
+        BuyBestUpgrade();
+    if (strategy_ == BotStrategy::NeverTap || !TowerSpawner::Instance)
+        return;
+    const auto controller = TowerSpawner::Instance->TowerController();
+    if (!controller || !controller->IsSpinComplete())
+        return;
+    if (MatchesAfterTurn() <= MatchesNow())
+        return;
+    // A point of the field that no control covers.
+    auto* ui = e.GetService<engine::UiSystem>();
+    const glm::vec2 screen = ui ? ui->ScreenSize() : glm::vec2(720, 1280);
+    for (const glm::vec2 f :
+         {glm::vec2(0.5f, 0.62f), glm::vec2(0.5f, 0.45f), glm::vec2(0.3f, 0.7f)}) {
+        const glm::vec2 at = screen * f;
+        if (ui && ui->IsOverUi(at))
+            continue;
+        Tap(at, pointers);
+        lastTapFrame_ = frame;
+        return;
+    }
+}
+
+}  // namespace quadrant

@@ -1,0 +1,39 @@
+#pragma once
+// A bot that plays through the same input a person uses: it taps PLAY in the main
+// menu, taps the field when a quarter turn brings more turrets onto sides of their own
+// colour, and buys the in-run upgrade it values most through the operations the
+// upgrade buttons call.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+namespace quadrant {
+
+enum class BotStrategy { NeverTap, MatchColours, MatchAndUpgrade };
+const char* BotStrategyName(BotStrategy s);
+
+class Autoplayer {
+public:
+    explicit Autoplayer(BotStrategy strategy = BotStrategy::MatchAndUpgrade)
+        : strategy_(strategy) {}
+
+    // Once a frame, before the engine steps: adds this frame's pointer events.
+    void Play(engine::Engine& e, std::vector<engine::PointerEvent>& pointers);
+
+    // Turrets now on a side of their own colour, and after one more quarter turn.
+    static int MatchesNow();
+    static int MatchesAfterTurn();
+    // Buys the best-valued affordable in-run upgrade; false when none was bought.
+    static bool BuyBestUpgrade();
+
+private:
+    void Tap(glm::vec2 at, std::vector<engine::PointerEvent>& pointers);
+
+    BotStrategy strategy_;
+    std::vector<engine::PointerEvent> pendingUps_;
+    std::int64_t nextId_ = 5000;
+    std::int64_t lastTapFrame_ = -100;
+};
+
+}  // namespace quadrant

@@ -1,0 +1,132 @@
+#include "game/autoplay/Simulator.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+
+#include "game/arena/EnemySpawner.h"
+#include "game/core/GameManager.h"
+#include "game/progression/InGameData.h"
+#include "game/scenes/GameScenes.h"
+
+namespace quadrant {
+
+RunOutcome SimulateRun(BotStrategy strategy, std::uint64_t seed, int waveCap) {
+    engine::EngineOptions eo;
+    eo.seed = seed;
+    eo.logToConsole = false;  // no data folder either: nothing is saved
+    engine::Engine e(eo);
+    SetupGame(e);
+    e.Prefs().SetInt("policy", 1);
+    e.Prefs().SetInt("IsTutorialComplited", 1);
+    e.Scenes().LoadNow(0);
+    Autoplayer bot(strategy);
+    constexpr float kStep = 1.0f / 60.0f;
+    RunOutcome out;
+    // Through the menu and the loading scene into the run, then until the end.
+    const std::int64_t frameLimit = static_cast<std::int64_t>(waveCap + 2) * 60 * 60;
+    for (std::int64_t frame = 0; frame < frameLimit; ++frame) {
+        std::vector<engine::PointerEvent> pointers;
+        bot.Play(e, pointers);
+        e.Step(kStep, pointers);
+        if (e.Scenes().ActiveScene().name != "GameScene" || !InGameData::Instance ||
+            !EnemySpawner::Instance)
+            continue;
+        const InGameData& data = *InGameData::Instance;
+        if (EnemySpawner::Instance->WaveIndex() == 0)
+            continue;  // the run's first frame is yet to come
+        out.waves = EnemySpawner::Instance->WaveIndex();
+        out.kills = data.EnemiesKilled();
+        out.coins = data.Coin();
+        if (data.GetHealth() <= 0.0f)
+            return out;
+        if (out.waves > waveCap) {
+            out.waves = waveCap;
+            out.capped = true;
+            return out;
+        }
+    }
+    out.capped = true;
+    return out;
+}
+
+int StrategySummary::MinWave() const {
+    int m = runs.empty() ? 0 : runs[0].waves;
+    for (const auto& r : runs)
+        m = std::min(m, r.waves);
+    return m;
+}
+
+int StrategySummary::MaxWave() const {
+    int m = 0;
+    for (const auto& r : runs)
+        m = std::max(m, r.waves);
+    return m;
+}
+
+double StrategySummary::MedianWave() const {
+    if (runs.empty())
+        return 0.0;
+    std::vector<int> w;
+    for (const auto& r : runs)
+        w.push_back(r.waves);
+    std::sort(w.begin(), w.end());
+    const std::size_t n = w.size();
+    return n % 2 ? w[n / 2] : (w[n / 2 - 1] + w[n / 2]) / 2.0;
+}
+
+double StrategySummary::MeanKills() const {
+    if (runs.empty())
+        return 0.0;
+    double s = 0;
+    for (const auto& r : runs)
+        s += r.kills;
+    return s / static_cast<double>(runs.size());
+}
+
+double StrategySummary::MeanCoins() const {
+    if (runs.empty())
+        return 0.0;
+    double s = 0;
+    for (const auto& r : runs)
+        s += r.coins;
+    return s / static_cast<double>(runs.size());
+}
+
+std::vector<StrategySummary> Simulate(const SimulationOptions& options) {
+    std::vector<StrategySummary> out;
+    for (const BotStrategy s :
+         {BotStrategy::NeverTap, BotStrategy::MatchColours, BotStrategy::MatchAndUpgrade}) {
+        StrategySummary summary{s, {}};
+        for (int i = 0; i < options.runs; ++i) {
+            summary.runs.push_back(
+                SimulateRun(s, options.seed + static_cast<std::uint64_t>(i), options.waveCap));
+        }
+        out.push_back(std::move(summary));
+    }
+    return out;
+}
+
+std::string FormatSimulation(const std::vector<StrategySummary>& summaries,
+                             const SimulationOptions& options) {
+    std::string text;
+    char line[160];
+    std::snprintf(line, sizeof line, "%d runs per strategy, seeds %llu..%llu, wave cap %d\n",
+                  options.runs, static_cast<unsigned long long>(options.seed),
+                  static_cast<unsigned long long>(options.seed +
+                                                  static_cast<std::uint64_t>(options.runs) - 1),
+                  options.waveCap);
+    text += line;
+    std::snprintf(line, sizeof line, "%-18s %9s %9s %9s %11s %11s\n", "strategy", "min wave",
+                  "median", "max wave", "mean kills", "mean coins");
+    text += line;
+    for (const auto& s : summaries) {
+        std::snprintf(line, sizeof line, "%-18s %9d %9.1f %9d %11.1f %11.1f\n",
+                      BotStrategyName(s.strategy), s.MinWave(), s.MedianWave(), s.MaxWave(),
+                      s.MeanKills(), s.MeanCoins());
+        text += line;
+    }
+    return text;
+}
+
+}  // namespace quadrant

@@ -1,0 +1,294 @@
+#include <map>
+#include <set>
+
+#include "engine/render/MeshRenderer.h"
+#include "game/arena/Coin.h"
+#include "game/core/Helpers.h"
+#include "tests/game/arena/ArenaTestSupport.h"
+
+using namespace arenatest;
+using namespace quadrant;
+
+namespace {
+
+// Enemies that were not active in the previous frame, by kind.
+class SpawnWatch {
+public:
+    std::vector<Enemy*> NewSince(EnemySpawner& spawner) {
+        std::vector<Enemy*> fresh;
+        std::set<Enemy*> now;
+        for (Enemy* e : spawner.ActiveEnemies()) {
+            now.insert(e);
+            if (!seen_.count(e))
+                fresh.push_back(e);
+        }
+        seen_ = std::move(now);
+        return fresh;
+    }
+
+private:
+    std::set<Enemy*> seen_;
+};
+
+glm::vec2 Ground(const glm::vec3& p) {
+    return {p.x, p.z};
+}
+
+}  // namespace
+
+TEST_F(ArenaRun, TheFirstFrameStartsWaveOneWithBasicEnemiesOnAllFourSides) {
+    Start();
+    EXPECT_EQ(Spawner().WaveIndex(), 1);
+    EXPECT_EQ(Spawner().ColorChangeIndex(), 0);
+    EXPECT_EQ(Data().Exp(), 0) << "no bonus for wave 0";
+    EXPECT_EQ(Data().Coin(), 0);
+    const auto& sides = Spawner().EnemyColorDirection();
+    std::set<ColorType> colours;
+    for (const auto& [side, colour] : sides)
+        colours.insert(colour);
+    EXPECT_EQ(colours.size(), 4u);
+
+    std::map<Direction, int> perSide;
+    for (Enemy* e : Enemies()) {
+        EXPECT_EQ(e->GetEnemyType()->EnemyType, EnemyType::Basic);
+        EXPECT_EQ(e->GetColorType(), sides.at(e->GetSpawnDirection()))
+            << "Basic enemies wear their side's colour";
+        EXPECT_EQ(e->GetObject().Name(),
+                  std::string(ColorTypeName(e->GetColorType())) + "=> Enemy");
+        ++perSide[e->GetSpawnDirection()];
+    }
+    EXPECT_EQ(perSide, (std::map<Direction, int>{{Direction::RightFront, 1},
+                                                 {Direction::RightRear, 1},
+                                                 {Direction::LeftRear, 1},
+                                                 {Direction::LeftFront, 1}}));
+    // The columns glow in their side's colour.
+    const auto* column = E().Find("ColumnLeftRear0")->GetComponent<engine::MeshRenderer>();
+    EXPECT_EQ(column->GetColor("_EmissionColor"),
+              Helpers::GetColorTypeToColorRGB(sides.at(Direction::LeftRear)));
+}
+
+TEST_F(ArenaRun, SlowlyAndSpeedyComeOnlyInTheDrawnColourPeriod) {
+    permanent = [](GameData& d) { d.HealthLevel = 2000; };  // a tower that outlives the wave
+    Start();
+    const int period = Spawner().DenemeZar();
+    SpawnWatch watch;
+    watch.NewSince(Spawner());
+    std::set<Direction> sides;
+    for (int frame = 0; frame < 3500; ++frame) {
+        Step();
+        for (Enemy* e : watch.NewSince(Spawner())) {
+            const EnemyType kind = e->GetEnemyType()->EnemyType;
+            if (kind != EnemyType::Slowly && kind != EnemyType::Speedy)
+                continue;
+            EXPECT_EQ(Spawner().ColorChangeIndex(), period)
+                << "at " << Spawner().WaveTimerUI() << " s";
+            sides.insert(e->GetSpawnDirection());
+        }
+    }
+    EXPECT_EQ(sides.size(), 4u) << "they come from every side in their period";
+}
+
+TEST_F(ArenaRun, SideCountsAddUpToFourTimesTheWaveCount) {
+    Start();
+    struct Case {
+        int c;
+        float d;
+        int spread;
+    };
+    for (const Case k :
+         {Case{2, 1.188f, 1}, Case{10, 1.0f, 4}, Case{3, 10.0f, 0}, Case{0, 1.0f, 0}}) {
+        for (int i = 0; i < 100; ++i) {
+            const auto counts = Spawner().GetRandomCount(k.c, k.d);
+            int sum = 0;
+            for (int s = 0; s < 3; ++s) {
+                const int n = counts.at(static_cast<Direction>(s));
+                ASSERT_GE(n, k.c - k.spread);
+                ASSERT_LE(n, k.spread == 0 ? k.c : k.c + k.spread - 1);
+                sum += n;
+            }
+            ASSERT_EQ(sum + counts.at(Direction::LeftFront), 4 * k.c)
+                << "c " << k.c << " d " << k.d;
+        }
+    }
+    // A spread so wide the first three overshoot 4c: the last side is raised to 0.
+    bool overshoot = false;
+    for (int i = 0; i < 200; ++i) {
+        const auto counts = Spawner().GetRandomCount(20, 0.25f);
+        for (const auto& [side, n] : counts)
+            ASSERT_GE(n, 0);
+        overshoot |= counts.at(Direction::LeftFront) == 0;
+    }
+    EXPECT_TRUE(overshoot);
+}
+
+TEST_F(ArenaRun, TheLastSpawnPointOfASideIsNeverUsed) {
+    Start();
+    FreezeWaves();
+    const auto basic = StillKind(EnemyType::Basic);
+    const auto& points = Spawner().RightRear_EnemySpawnPointList;
+    ASSERT_EQ(points.size(), 4u);
+    std::set<int> used;
+    for (int i = 0; i < 120; ++i) {
+        Enemy* e = Spawner().CreateEnemy(basic, Direction::RightRear, 10.0f, 1.0f);
+        const glm::vec2 at = Ground(e->GetTransform().Position());
+        for (int p = 0; p < 4; ++p) {
+            if (glm::distance(at, Ground(points[p]->GetTransform().Position())) < 1e-4f)
+                used.insert(p);
+        }
+        EXPECT_FLOAT_EQ(e->GetTransform().Position().y, 4.0f);
+        Spawner().ReturnToPool(*e, 0.0f);
+    }
+    EXPECT_EQ(used, (std::set<int>{0, 1, 2}));
+
+    // A list of two always uses its first point.
+    Spawner().LeftRear_EnemySpawnPointList.resize(2);
+    const glm::vec2 first =
+        Ground(Spawner().LeftRear_EnemySpawnPointList[0]->GetTransform().Position());
+    for (int i = 0; i < 20; ++i) {
+        Enemy* e = Spawner().CreateEnemy(basic, Direction::LeftRear, 10.0f, 1.0f);
+        EXPECT_LT(glm::distance(Ground(e->GetTransform().Position()), first), 1e-4f);
+        Spawner().ReturnToPool(*e, 0.0f);
+    }
+}
+
+TEST_F(ArenaRun, WaveFiveBringsTheBossAtRightFrontPointTwoAndItBlocksThatSide) {
+    permanent = [](GameData& d) { d.HealthLevel = 2000; };
+    Start();
+    Spawner().AllEnemyClear(false, 5);  // the revive path: wave 5 starts on the next frame
+    SpawnWatch watch;
+    Step();
+    ASSERT_EQ(Spawner().WaveIndex(), 5);
+    EXPECT_TRUE(Spawner().IsBOSSpawned);
+    EXPECT_EQ(CountLog("BOS Spawned!"), 1);
+    Enemy* boss = nullptr;
+    for (Enemy* e : watch.NewSince(Spawner())) {
+        if (e->IsBOS()) {
+            boss = e;
+        } else {
+            EXPECT_NE(e->GetSpawnDirection(), Direction::RightFront)
+                << "only the boss comes from RightFront";
+        }
+    }
+    ASSERT_NE(boss, nullptr);
+    const glm::vec2 point2 =
+        Ground(Spawner().RightFrount_EnemySpawnPointList[2]->GetTransform().Position());
+    EXPECT_LT(glm::distance(Ground(boss->GetTransform().Position()), point2), 1e-4f);
+    // Its figures are the ones stored at the start of the previous wave computed (wave 1).
+    EXPECT_FLOAT_EQ(boss->GetHealth(), 50.0f);
+    EXPECT_FLOAT_EQ(boss->GetAttackAmount(), 8.0f);
+
+    boss->Setup(1e6f, 8.0f);  // keep it alive while watching its side
+    for (int frame = 0; frame < 900; ++frame) {
+        Step();
+        for (Enemy* e : watch.NewSince(Spawner()))
+            EXPECT_NE(e->GetSpawnDirection(), Direction::RightFront);
+    }
+    boss->Damage(2e6f);
+    bool rightFrontAgain = false;
+    for (int frame = 0; frame < 900 && !rightFrontAgain; ++frame) {
+        Step();
+        for (Enemy* e : watch.NewSince(Spawner()))
+            rightFrontAgain |= e->GetSpawnDirection() == Direction::RightFront;
+    }
+    EXPECT_FALSE(Spawner().IsBOSSpawned);
+    EXPECT_TRUE(rightFrontAgain);
+}
+
+TEST_F(ArenaRun, WhileTheTowerHasNoHealthTheWaveClockAndSpawningStandStill) {
+    Start();
+    Run(3.0f);
+    Data().DamageTower(1000.0f);
+    Step();
+    EXPECT_EQ(Data().GetHealth(), 0.0f);
+    const float clock = Spawner().WaveTimerUI();
+    const std::size_t enemies = Enemies().size();
+    const float turretTimer = Turret(Direction::RightFront).GetTimer();
+    Run(20.0f);
+    EXPECT_EQ(Spawner().WaveTimerUI(), clock);
+    EXPECT_EQ(Spawner().ColorChangeIndex(), 0);
+    EXPECT_EQ(Enemies().size(), enemies);
+    EXPECT_EQ(Turret(Direction::RightFront).GetTimer(), turretTimer)
+        << "turrets gather no time either";
+    EXPECT_EQ(Data().GetHealth(), 0.0f) << "held at 0";
+}
+
+TEST_F(ArenaRun, ARevivePutsTheRunBackToTheStartOfItsWave) {
+    permanent = [](GameData& d) { d.HealthLevel = 2; };
+    Start();
+    Run(20.0f);
+    ASSERT_FALSE(Enemies().empty());
+    const auto oldTower = Tower::Instance;
+    Data().DamageTower(1000.0f);
+    TheTower().DestroySelf();
+    Run(1.0f);
+    const int exp = Data().Exp();
+    const int coins = Data().Coin();
+
+    GameManager::Instance->OnReviveTower(false, 7);
+    EXPECT_TRUE(Enemies().empty()) << "every enemy back in its pool";
+    EXPECT_FLOAT_EQ(Data().GetHealth(), 60.0f);
+    EXPECT_FLOAT_EQ(Data().GetMana(), Data().GetTargetMana());
+    const int revive = Data().Exp() - exp;
+    EXPECT_TRUE(revive == 63 || revive == 70) << revive;
+    Step();
+    ASSERT_TRUE(Tower::Instance);
+    EXPECT_NE(Tower::Instance.Get(), oldTower.Get());
+    EXPECT_EQ(ListSize(TheTower(), Direction::RightFront), 0u);
+    ASSERT_EQ(Towers().GetPlayers().size(), 4u);
+    std::set<ColorType> dealt;
+    for (const auto& p : Towers().GetPlayers())
+        dealt.insert(p->GetColorType());
+    EXPECT_EQ(dealt.size(), 4u) << "the new tower has its own full deal";
+    EXPECT_EQ(Controller().GetDir(), TowerController::Dir::Down);
+    EXPECT_EQ(Spawner().WaveIndex(), 7);
+    EXPECT_EQ(Spawner().ColorChangeIndex(), 0);
+    EXPECT_EQ(Data().Exp() - exp - revive, 2) << "the wave bonus is paid again";
+    EXPECT_EQ(Data().Coin() - coins, 2);
+    EXPECT_EQ(Enemies().size(), 4u) << "the wave's first Basic enemies";
+}
+
+TEST_F(ArenaRun, WavesPastTwentyUseTheFixedFiguresAndTheScreenTexts) {
+    Start();
+    struct Case {
+        int wave;
+        std::array<float, 2> basic, slowly, speedy, boss;
+        const char* health;
+        const char* damage;
+    };
+    Spawner()._gameBalance.BasicHealth[1] = 12.5f;
+    Spawner()._gameBalance.BasicDamage[1] = 0.0f;
+    for (const Case c : {Case{21, {100, 22}, {74, 22}, {60, 26}, {1050, 168}, "100", "22"},
+                         Case{2, {12.5f, 0}, {18, 4}, {6, 2}, {100, 16}, "12.5", ""}}) {
+        Spawner().AllEnemyClear(false, c.wave);
+        Step();
+        ASSERT_EQ(Spawner().WaveIndex(), c.wave);
+        EXPECT_EQ(Spawner().HealthAndDamageOf(EnemyType::Basic), c.basic);
+        EXPECT_EQ(Spawner().HealthAndDamageOf(EnemyType::Slowly), c.slowly);
+        EXPECT_EQ(Spawner().HealthAndDamageOf(EnemyType::Speedy), c.speedy);
+        EXPECT_EQ(Spawner().HealthAndDamageOf(EnemyType::BOS), c.boss);
+        EXPECT_EQ(Spawner().WaveHealthText(), c.health);
+        EXPECT_EQ(Spawner().WaveDamageText(), c.damage);
+    }
+}
+
+TEST_F(ArenaRun, DroppedCoinsAreGatheredAtTheNextColourPeriod) {
+    Start();
+    const auto stepToNextPeriod = [this] {
+        const int period = Spawner().ColorChangeIndex();
+        while (Spawner().ColorChangeIndex() == period)
+            Step();
+    };
+    Run(14.0f);
+    const std::vector<engine::Ref<Coin>> dropped = Spawner().AllCoinsList;
+    ASSERT_FALSE(dropped.empty()) << "paying kills in the first period";
+    stepToNextPeriod();
+    for (const auto& coin : dropped)
+        EXPECT_TRUE(coin) << "sent off, still flying";
+    Run(0.45f);  // the flight to the tower takes 0.4 s
+    for (const auto& coin : dropped)
+        EXPECT_FALSE(coin) << "gone on arrival";
+    stepToNextPeriod();
+    // The next gathering drops the entries of coins that are gone.
+    for (const auto& coin : Spawner().AllCoinsList)
+        EXPECT_TRUE(coin);
+}
