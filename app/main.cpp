@@ -22,6 +22,9 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", o.screenshot, "Write the last frame as PNG (window mode)");
     cli.add_option("--script", o.script, "Run automation commands from a file");
     cli.add_flag("--autoplay", o.autoplay, "Let the bot play");
+    std::string botName = "upgrade";
+    cli.add_option("--bot", botName, "The bot's strategy with --autoplay: never, match or upgrade")
+        ->check(CLI::IsMember({"never", "match", "upgrade"}));
     cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(160, 8192));
     cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(160, 8192));
     cli.add_flag("--hidden", o.hiddenWindow, "Render in a window that is not shown (tests)");
@@ -53,7 +56,9 @@ int main(int argc, char** argv) {
     engine::GameHooks hooks;
     hooks.setup = quadrant::SetupGame;
     hooks.dumpGame = quadrant::DumpGame;
-    quadrant::Autoplayer bot;
+    quadrant::Autoplayer bot(botName == "never"   ? quadrant::BotStrategy::NeverTap
+                             : botName == "match" ? quadrant::BotStrategy::MatchColours
+                                                  : quadrant::BotStrategy::MatchAndUpgrade);
     hooks.autoplay = [&bot](engine::Engine& e, std::vector<engine::PointerEvent>& pointers) {
         bot.Play(e, pointers);
     };
