@@ -255,10 +255,14 @@ TEST_F(ArenaRun, WavesPastTwentyUseTheFixedFiguresAndTheScreenTexts) {
         const char* health;
         const char* damage;
     };
-    Spawner()._gameBalance.BasicHealth[1] = 12.5f;
-    Spawner()._gameBalance.BasicDamage[1] = 0.0f;
+    GameBalanceSO& b = Spawner()._gameBalance;
+    b.BasicHealth[1] = 12.5f;
+    b.BasicDamage[1] = 0.0f;
+    // Up to wave 20 the figures are the data's own; past it, the fixed ones.
+    const std::array<float, 2> slowly2{b.SlowyHealth[1], b.SlowlyDamage[1]};
+    const std::array<float, 2> speedy2{b.SpeedyHealth[1], b.SpeedyDamage[1]};
     for (const Case c : {Case{21, {100, 22}, {74, 22}, {60, 26}, {1050, 168}, "100", "22"},
-                         Case{2, {12.5f, 0}, {18, 4}, {6, 2}, {100, 16}, "12.5", ""}}) {
+                         Case{2, {12.5f, 0}, slowly2, speedy2, {100, 16}, "12.5", ""}}) {
         Spawner().AllEnemyClear(false, c.wave);
         Step();
         ASSERT_EQ(Spawner().WaveIndex(), c.wave);
