@@ -1,9 +1,11 @@
 #include "game/scenes/ArenaTemplates.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/Resources.h"
+#include "engine/core/Tween.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Light.h"
@@ -72,24 +74,89 @@ engine::ParticleEffect& Burst(engine::Engine& e, const std::string& name, int co
     return p;
 }
 
-// The turret's electricity: emitted around the turret while the colour bonus holds.
-void Electricity(engine::Engine& e, Object& parent, const std::string& name, glm::vec4 color) {
-    Object& o = e.CreateObject(name, &parent);
-    o.GetTransform().SetLocalPosition({0.0f, 0.3f, 0.0f});
+// A second, short-lived layer of a burst: one big soft flash where it starts.
+void AddFlash(engine::Engine& e, Object& parent, float size, glm::vec4 color, float lifetime) {
+    Object& o = e.CreateObject("Flash", &parent);
     auto& p = o.AddComponent<engine::ParticleEffect>();
+    p.duration = 0.05f;
+    p.burstCount = 1;
+    p.lifetime = lifetime;
+    p.startSpeedMin = 0.0f;
+    p.startSpeedMax = 0.0f;
+    p.startSize = size;
+    p.endSize = size * 1.6f;
+    p.startColor = color;
+    p.endColor = {color.x, color.y, color.z, 0.0f};
+}
+
+// A soft additive glow that rides with a moving object (tracer heads, engines, coins).
+engine::ParticleEffect& AddGlow(engine::Engine& e, Object& parent, const std::string& name,
+                                float rate, float lifetime, float size, glm::vec4 color,
+                                bool worldSpace) {
+    Object& o = e.CreateObject(name, &parent);
+    if (std::getenv("PX_NOGLOW"))
+        rate = 0.0f;
+    auto& p = o.AddComponent<engine::ParticleEffect>();
+    p.looping = true;
+    p.duration = 1.0f;
+    p.burstCount = 1;
+    p.rate = rate;
+    p.lifetime = lifetime;
+    p.startSpeedMin = 0.0f;
+    p.startSpeedMax = 0.3f;
+    p.startSize = size;
+    p.endSize = size * 0.3f;
+    p.startColor = color;
+    p.endColor = {color.x, color.y, color.z, 0.0f};
+    p.worldSpace = worldSpace;
+    return p;
+}
+
+// The turret's two bonus effects, played while the colour bonus holds. They live in
+// the turret's space, so they stretch with its tall bonus scale into a crackling
+// column: fast white-blue sparks (the charge) and slower rising motes (the healing).
+void Electricity(engine::Engine& e, Object& parent) {
+    const float k = std::getenv("PX_NOELEC") ? 0.0f : 1.0f;
+    Object& sparks = e.CreateObject("LevelUpParticle", &parent);
+    sparks.GetTransform().SetLocalPosition({0.0f, 0.25f, 0.0f});
+    auto& p = sparks.AddComponent<engine::ParticleEffect>();
     p.looping = true;
     p.playOnCreate = false;
     p.duration = 1.0f;
     p.burstCount = 0;
-    p.rate = 24.0f;
-    p.lifetime = 0.35f;
-    p.startSpeedMin = 0.5f;
-    p.startSpeedMax = 1.5f;
-    p.radius = 0.45f;
-    p.startSize = 0.14f;
-    p.startColor = color;
-    p.endColor = {color.x, color.y, color.z, 0.0f};
+    p.rate = 70.0f * k;
+    p.lifetime = 0.18f;
+    p.lifetimeVariation = 0.5f;
+    p.startSpeedMin = 1.2f;
+    p.startSpeedMax = 3.0f;
+    p.radius = 0.42f;
+    p.startSize = 0.2f;
+    p.endSize = 0.03f;
+    p.startColor = {0.8f, 0.97f, 1.0f, 1.0f};
+    p.endColor = {0.3f, 0.55f, 1.0f, 0.0f};
     p.worldSpace = false;
+
+    Object& motes = e.CreateObject("HealingParticle", &parent);
+    motes.GetTransform().SetLocalPosition({0.0f, 0.05f, 0.0f});
+    motes.GetTransform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+    auto& m = motes.AddComponent<engine::ParticleEffect>();
+    m.looping = true;
+    m.playOnCreate = false;
+    m.duration = 1.0f;
+    m.burstCount = 0;
+    m.rate = 14.0f * k;
+    m.lifetime = 0.7f;
+    m.lifetimeVariation = 0.3f;
+    m.shape = engine::ParticleShape::Cone;
+    m.coneAngle = 12.0f;
+    m.startSpeedMin = 0.25f;
+    m.startSpeedMax = 0.5f;
+    m.radius = 0.4f;
+    m.startSize = 0.16f;
+    m.endSize = 0.0f;
+    m.startColor = {1.0f, 0.95f, 0.6f, 0.9f};
+    m.endColor = {0.5f, 1.0f, 0.6f, 0.0f};
+    m.worldSpace = false;
 }
 
 const char* SideName(int side) {
@@ -97,87 +164,142 @@ const char* SideName(int side) {
 }
 
 struct EnemyLook {
-    float size;
-    float colliderRadius;
+    float size;            // rough length of the model, for the muzzle
+    float colliderRadius;  // what the turrets' rays hit
+    float barHeight;       // the health bar above the model
+    float barWidth;
     ColorType color;
 };
 
 EnemyLook LookOf(EnemyType kind) {
     switch (kind) {
         case EnemyType::Basic:
-            return {1.0f, 1.0f, ColorType::Green};
+            return {1.0f, 1.0f, 1.05f, 1.1f, ColorType::Green};
         case EnemyType::Slowly:
-            return {1.2f, 1.1f, ColorType::Red};
+            return {1.2f, 1.1f, 1.2f, 1.5f, ColorType::Red};
         case EnemyType::Speedy:
-            return {0.9f, 1.0f, ColorType::Blue};
+            return {0.9f, 1.0f, 0.85f, 0.9f, ColorType::Blue};
         case EnemyType::BOS:
-            return {2.4f, 1.7f, ColorType::Magenta};
+            return {2.4f, 1.7f, 2.6f, 2.6f, ColorType::Magenta};
     }
-    return {1.0f, 1.0f, ColorType::Green};
+    return {1.0f, 1.0f, 1.05f, 1.1f, ColorType::Green};
+}
+
+using Tinted = std::vector<engine::Ref<engine::MeshRenderer>>;
+
+// A saucer drone: the dome and the disc take the colour of the side it comes from.
+void BasicModel(engine::Engine& e, Object& model, Tinted& tinted) {
+    const auto body = Mat("BasicBody", {1, 1, 1, 1}, {0.07f, 0.07f, 0.07f, 1});
+    tinted.emplace_back(
+        Mesh(e, model, "Disc", MeshKind::Cylinder, {0, 0, 0}, {1.3f, 0.14f, 1.3f}, body));
+    tinted.emplace_back(
+        Mesh(e, model, "Body", MeshKind::Sphere, {0, 0.08f, -0.05f}, {0.78f, 0.6f, 0.78f}, body));
+    Mesh(e, model, "Belly", MeshKind::Sphere, {0, -0.12f, 0}, {0.9f, 0.3f, 0.9f},
+         Mat("EnemyDark", {0.1f, 0.1f, 0.14f, 1}));
+    Mesh(e, model, "Eye", MeshKind::Sphere, {0, 0.14f, 0.34f}, {0.3f, 0.2f, 0.2f},
+         Mat("EnemyEye", {1, 0.95f, 0.8f, 1}, {1, 0.85f, 0.5f, 1}, true));
+}
+
+// A heavy brute: a wide crimson hull with armour on top, two track pods and a hot slit.
+void SlowlyModel(engine::Engine& e, Object& model, Tinted& tinted) {
+    const auto hull = Mat("SlowlyBody", {0.78f, 0.12f, 0.1f, 1}, {0.16f, 0.02f, 0.02f, 1});
+    const auto armour = Mat("SlowlyArmour", {0.22f, 0.08f, 0.09f, 1});
+    tinted.emplace_back(
+        Mesh(e, model, "Body", MeshKind::Cube, {0, 0, 0}, {1.45f, 0.7f, 1.3f}, hull));
+    Mesh(e, model, "Armour", MeshKind::Cube, {0, 0.45f, -0.1f}, {1.0f, 0.28f, 0.9f}, armour);
+    for (int i = 0; i < 2; ++i) {
+        const float x = i == 0 ? -0.86f : 0.86f;
+        Mesh(e, model, "Pod" + std::to_string(i), MeshKind::Cube, {x, -0.1f, 0.0f},
+             {0.42f, 0.62f, 1.5f}, armour);
+    }
+    Mesh(e, model, "Eye", MeshKind::Cube, {0, 0.12f, 0.66f}, {0.85f, 0.12f, 0.06f},
+         Mat("SlowlyEye", {1, 0.6f, 0.2f, 1}, {1, 0.45f, 0.1f, 1}, true));
+}
+
+// A small dart: a flat blue nose cone, swept dark wings and a glowing engine.
+void SpeedyModel(engine::Engine& e, Object& model, Tinted& tinted) {
+    const auto body = Mat("SpeedyBody", {0.18f, 0.4f, 1.0f, 1}, {0.03f, 0.08f, 0.25f, 1});
+    const auto wing = Mat("SpeedyWing", {0.1f, 0.13f, 0.25f, 1}, {0.02f, 0.05f, 0.15f, 1});
+    tinted.emplace_back(Mesh(e, model, "Body", MeshKind::Cone, {0, 0, 0.1f}, {0.5f, 1.45f, 0.3f},
+                             body, {90.0f, 0.0f, 0.0f}));
+    for (int i = 0; i < 2; ++i) {
+        const float side = i == 0 ? -1.0f : 1.0f;
+        Mesh(e, model, "Wing" + std::to_string(i), MeshKind::Cube, {side * 0.38f, 0, -0.3f},
+             {0.75f, 0.05f, 0.3f}, wing, {0.0f, side * 32.0f, 0.0f});
+    }
+    Object& engineGlow = e.CreateObject("Engine", &model);
+    engineGlow.GetTransform().SetLocalPosition({0.0f, 0.0f, -0.62f});
+    Mesh(e, engineGlow, "EngineCore", MeshKind::Sphere, {0, 0, 0}, {0.26f, 0.2f, 0.2f},
+         Mat("SpeedyEngine", {0.6f, 0.9f, 1, 1}, {0.3f, 0.6f, 1, 1}, true));
+    auto& exhaust = engineGlow.AddComponent<engine::Trail>(0.22f);
+    exhaust.width = 0.32f;
+    exhaust.headColor = {0.35f, 0.7f, 1.0f, 0.8f};
+    exhaust.tailColor = {0.1f, 0.3f, 1.0f, 0.0f};
+    exhaust.minVertexDistance = 0.1f;
+}
+
+// The boss: a huge magenta core in a dark armour belt ringed with spikes, two horns
+// and one burning eye, over a glowing halo.
+void BossModel(engine::Engine& e, Object& model, Tinted& tinted) {
+    const auto body = Mat("BossBody", {0.5f, 0.06f, 0.55f, 1}, {0.22f, 0.0f, 0.25f, 1});
+    const auto dark = Mat("BossArmour", {0.14f, 0.08f, 0.18f, 1}, {0.05f, 0.0f, 0.06f, 1});
+    tinted.emplace_back(Mesh(e, model, "Body", MeshKind::Sphere, {0, 0, 0}, glm::vec3(2.2f), body));
+    Mesh(e, model, "Belt", MeshKind::Cylinder, {0, -0.05f, 0}, {2.6f, 0.5f, 2.6f}, dark);
+    Mesh(e, model, "Halo", MeshKind::Cylinder, {0, -0.35f, 0}, {3.4f, 0.05f, 3.4f},
+         Mat("BossHalo", {1.0f, 0.25f, 0.9f, 1}, {0, 0, 0, 1}, true));
+    for (int i = 0; i < 6; ++i) {
+        const float yaw = 30.0f + 60.0f * static_cast<float>(i);
+        const glm::vec3 out(std::sin(yaw * kPi / 180.0f), 0.0f, std::cos(yaw * kPi / 180.0f));
+        Mesh(e, model, "Spike" + std::to_string(i), MeshKind::Cone,
+             out * 1.55f - glm::vec3(0, 0.05f, 0), {0.38f, 0.9f, 0.38f}, dark, {90.0f, yaw, 0.0f});
+    }
+    for (int i = 0; i < 2; ++i) {
+        const float side = i == 0 ? -1.0f : 1.0f;
+        Mesh(e, model, "Horn" + std::to_string(i), MeshKind::Cone, {side * 0.55f, 1.15f, 0.1f},
+             {0.35f, 1.0f, 0.35f}, dark, {-15.0f, 0.0f, -side * 25.0f});
+    }
+    Mesh(e, model, "Eye", MeshKind::Sphere, {0, 0.3f, 0.98f}, {0.7f, 0.4f, 0.35f},
+         Mat("BossEye", {1, 0.75f, 1, 1}, {1, 0.3f, 0.8f, 1}, true));
 }
 
 // The model of each kind; the returned renderers are the ones a spawner may recolour.
-std::vector<engine::Ref<engine::MeshRenderer>> BuildEnemyModel(engine::Engine& e, Object& model,
-                                                               EnemyType kind) {
-    const EnemyLook look = LookOf(kind);
-    const auto dark = Mat("EnemyDark", {0.12f, 0.12f, 0.16f, 1});
-    const auto eye = Mat("EnemyEye", {1, 0.9f, 0.6f, 1}, {1, 0.8f, 0.4f, 1});
-    std::vector<engine::Ref<engine::MeshRenderer>> tinted;
+Tinted BuildEnemyModel(engine::Engine& e, Object& model, EnemyType kind) {
+    Tinted tinted;
     switch (kind) {
-        case EnemyType::Basic: {
-            const auto body = Mat("BasicBody", {1, 1, 1, 1}, {0.05f, 0.05f, 0.05f, 1});
-            tinted.emplace_back(
-                Mesh(e, model, "Body", MeshKind::Sphere, {0, 0, 0}, glm::vec3(0.9f), body));
-            tinted.emplace_back(
-                Mesh(e, model, "Ring", MeshKind::Cylinder, {0, 0, 0}, {1.3f, 0.08f, 1.3f}, body));
+        case EnemyType::Basic:
+            BasicModel(e, model, tinted);
             break;
-        }
-        case EnemyType::Slowly: {
-            const auto body = Mat("SlowlyBody", {0.75f, 0.12f, 0.1f, 1}, Glow(look.color, 0.15f));
-            tinted.emplace_back(
-                Mesh(e, model, "Body", MeshKind::Cube, {0, 0, 0}, {1.2f, 0.9f, 1.2f}, body));
-            Mesh(e, model, "Armour", MeshKind::Cube, {0, 0.55f, 0}, {0.8f, 0.25f, 0.8f}, dark);
+        case EnemyType::Slowly:
+            SlowlyModel(e, model, tinted);
             break;
-        }
-        case EnemyType::Speedy: {
-            const auto body = Mat("SpeedyBody", {0.15f, 0.35f, 1.0f, 1}, Glow(look.color, 0.2f));
-            tinted.emplace_back(Mesh(e, model, "Body", MeshKind::Cone, {0, 0, 0},
-                                     {0.8f, 1.4f, 0.8f}, body, {90.0f, 0.0f, 0.0f}));
-            Mesh(e, model, "Wings", MeshKind::Cube, {0, 0, -0.2f}, {1.6f, 0.06f, 0.4f}, dark);
+        case EnemyType::Speedy:
+            SpeedyModel(e, model, tinted);
             break;
-        }
-        case EnemyType::BOS: {
-            const auto body = Mat("BossBody", {0.55f, 0.08f, 0.6f, 1}, Glow(look.color, 0.2f));
-            tinted.emplace_back(
-                Mesh(e, model, "Body", MeshKind::Sphere, {0, 0, 0}, glm::vec3(2.4f), body));
-            for (int i = 0; i < 4; ++i) {
-                const float yaw = 45.0f + 90.0f * static_cast<float>(i);
-                const glm::vec3 out(std::sin(yaw * kPi / 180.0f), 0.0f,
-                                    std::cos(yaw * kPi / 180.0f));
-                Mesh(e, model, "Spike" + std::to_string(i), MeshKind::Cone, out * 1.25f,
-                     {0.5f, 1.0f, 0.5f}, dark, {90.0f, yaw, 0.0f});
-            }
+        case EnemyType::BOS:
+            BossModel(e, model, tinted);
             break;
-        }
     }
-    Mesh(e, model, "Eye", MeshKind::Cube, {0, 0.1f * look.size, 0.45f * look.size},
-         glm::vec3(0.22f) * look.size, eye);
     return tinted;
 }
 
 // A small bar above the enemy: the slider holds the value, the fill mesh shows it.
-HealthBar& BuildEnemyHealthBar(engine::Engine& e, Object& root, float height) {
+HealthBar& BuildEnemyHealthBar(engine::Engine& e, Object& root, const EnemyLook& look,
+                               bool isBoss) {
     Object& bar = e.CreateObject("HealthBar", &root);
-    bar.GetTransform().SetLocalPosition({0.0f, height, 0.0f});
+    bar.GetTransform().SetLocalPosition({0.0f, look.barHeight, 0.0f});
     auto& slider = bar.AddComponent<engine::Slider>();
     auto& view = bar.AddComponent<HealthBar>();
     view._healthSlider = engine::Ref<engine::Slider>(slider);
-    Mesh(e, bar, "Back", MeshKind::Cube, {0, 0, 0.02f}, {1.3f, 0.18f, 0.04f},
-         Mat("BarBack", {0.05f, 0.05f, 0.07f, 1}, {0, 0, 0, 1}, true));
-    auto& fill = Mesh(e, bar, "Fill", MeshKind::Cube, {0, 0, 0}, {1.2f, 0.12f, 0.05f},
-                      Mat("BarFill", {0.3f, 1.0f, 0.4f, 1}, {0, 0, 0, 1}, true));
+    const float width = look.barWidth;
+    const float height = isBoss ? 0.2f : 0.13f;
+    Mesh(e, bar, "Back", MeshKind::Cube, {0, 0, 0.02f}, {width + 0.12f, height + 0.1f, 0.04f},
+         Mat("BarBack", {0.02f, 0.03f, 0.06f, 1}, {0, 0, 0, 1}, true));
+    const glm::vec4 fillColor =
+        isBoss ? glm::vec4(1.0f, 0.3f, 0.75f, 1) : glm::vec4(0.35f, 1.0f, 0.45f, 1);
+    auto& fill = Mesh(e, bar, "Fill", MeshKind::Cube, {0, 0, 0}, {width, height, 0.05f},
+                      Mat("BarFill", fillColor, {0, 0, 0, 1}, true));
     view._worldFill = engine::Ref<Object>(fill.GetObject());
-    view._worldFillWidth = 1.2f;
+    view._worldFillWidth = width;
     bar.SetActive(false);
     return view;
 }
@@ -199,9 +321,33 @@ std::vector<std::shared_ptr<engine::Material>> TurretMaterials() {
         const auto color = static_cast<ColorType>(c);
         const glm::vec4 rgb = Helpers::GetColorTypeToColorRGB(color);
         list.push_back(Mat(std::string("Turret") + ColorTypeName(color),
-                           rgb * 0.85f + glm::vec4(0.1f, 0.1f, 0.1f, 0.15f), Glow(color, 0.35f)));
+                           rgb * 0.8f + glm::vec4(0.12f, 0.12f, 0.12f, 0.2f), Glow(color, 0.55f)));
     }
     return list;
+}
+
+// The tower's look, in its own space (the ground is 0.9 below its origin): a plinth, a
+// slate body with neon bands, a crown with a socket under each mount and a glowing
+// core between the turrets.
+void BuildTowerModel(engine::Engine& e, Object& root) {
+    const auto steel = Mat("TowerPlinth", {0.12f, 0.14f, 0.22f, 1});
+    const auto slate = Mat("TowerBody", {0.4f, 0.46f, 0.64f, 1}, {0.03f, 0.05f, 0.09f, 1});
+    const auto trim = Mat("TowerTrim", {0.13f, 0.16f, 0.25f, 1}, {0.03f, 0.07f, 0.12f, 1});
+    const auto neon = Mat("TowerNeon", {0.25f, 0.8f, 1.0f, 1}, {0, 0, 0, 1}, true);
+    Mesh(e, root, "Plinth", MeshKind::Cylinder, {0, -0.7f, 0}, {3.1f, 0.4f, 3.1f}, steel);
+    Mesh(e, root, "Body", MeshKind::Cylinder, {0, 0.7f, 0}, {2.2f, 3.2f, 2.2f}, slate);
+    for (int i = 0; i < 2; ++i) {
+        Mesh(e, root, "Band" + std::to_string(i), MeshKind::Cylinder,
+             {0, -0.1f + 1.2f * static_cast<float>(i), 0}, {2.3f, 0.09f, 2.3f}, neon);
+    }
+    Mesh(e, root, "Crown", MeshKind::Cylinder, {0, 2.3f, 0}, {2.9f, 0.25f, 2.9f}, trim);
+    Mesh(e, root, "CrownRim", MeshKind::Cylinder, {0, 2.15f, 0}, {3.0f, 0.07f, 3.0f}, neon);
+    for (int i = 0; i < 4; ++i) {
+        Mesh(e, root, "Socket" + std::to_string(i), MeshKind::Cylinder,
+             SideAxis(i) * 0.75f + glm::vec3(0.0f, 2.45f, 0.0f), {0.95f, 0.08f, 0.95f}, steel);
+    }
+    Mesh(e, root, "Core", MeshKind::Sphere, {0, 2.75f, 0}, glm::vec3(0.5f),
+         Mat("TowerCore", {0.6f, 0.95f, 1, 1}, {0.3f, 0.75f, 1, 1}, true));
 }
 
 Object& BuildTower(engine::Engine& e) {
@@ -212,12 +358,7 @@ Object& BuildTower(engine::Engine& e) {
     auto& body = root.AddComponent<engine::CapsuleCollider>(1.2f, 3.6f, 1);
     body.center = {0.0f, 0.7f, 0.0f};
 
-    const auto stone = Mat("TowerBody", {0.36f, 0.40f, 0.52f, 1});
-    const auto trim = Mat("TowerTrim", {0.2f, 0.24f, 0.32f, 1}, {0.1f, 0.3f, 0.45f, 1});
-    Mesh(e, root, "Body", MeshKind::Cylinder, {0, 0.7f, 0}, {2.2f, 3.2f, 2.2f}, stone);
-    Mesh(e, root, "Crown", MeshKind::Cylinder, {0, 2.3f, 0}, {2.7f, 0.2f, 2.7f}, trim);
-    Mesh(e, root, "Core", MeshKind::Sphere, {0, 2.7f, 0}, glm::vec3(0.55f),
-         Mat("TowerCore", {0.6f, 0.9f, 1, 1}, {0.4f, 0.8f, 1, 1}));
+    BuildTowerModel(e, root);
 
     for (int i = 0; i < 4; ++i) {
         Object& mount = e.CreateObject(std::string("Mount") + SideName(i), &root);
@@ -253,25 +394,31 @@ Object& BuildTower(engine::Engine& e) {
 Object& BuildPlayer(engine::Engine& e) {
     Object& root = e.CreateObject("Player");
     auto& player = root.AddComponent<Player>();
+    // The turret is scaled to (1.2, 3, 1.2) with the colour bonus and (0.8, 2, 0.8)
+    // without, so its parts are modelled 2.5 times flatter than they look.
     const auto white = Mat("TurretWhite", {1, 1, 1, 1});
-    const auto metal = Mat("TurretMetal", {0.25f, 0.27f, 0.32f, 1});
-    auto& base = Mesh(e, root, "Base", MeshKind::Cylinder, {0, 0.1f, 0}, {0.7f, 0.2f, 0.7f}, white);
+    const auto metal = Mat("TurretMetal", {0.2f, 0.22f, 0.3f, 1}, {0.02f, 0.03f, 0.05f, 1});
+    Mesh(e, root, "Collar", MeshKind::Cylinder, {0, 0.02f, 0}, {0.8f, 0.04f, 0.8f}, metal);
+    auto& base =
+        Mesh(e, root, "Base", MeshKind::Cylinder, {0, 0.12f, 0}, {0.62f, 0.2f, 0.62f}, white);
     Object& head = e.CreateObject("Head", &root);
     head.GetTransform().SetLocalPosition({0.0f, 0.3f, 0.0f});
     auto& headMesh =
-        Mesh(e, head, "HeadMesh", MeshKind::Cube, {0, 0, 0}, {0.45f, 0.1f, 0.45f}, white);
-    Mesh(e, head, "Barrel", MeshKind::Cylinder, {0, 0, 0.3f}, {0.1f, 0.4f, 0.1f}, metal,
+        Mesh(e, head, "HeadMesh", MeshKind::Sphere, {0, 0, 0}, {0.56f, 0.18f, 0.56f}, white);
+    Mesh(e, head, "Cowl", MeshKind::Cube, {0, 0.03f, -0.16f}, {0.34f, 0.08f, 0.2f}, metal);
+    Mesh(e, head, "Barrel", MeshKind::Cylinder, {0, 0.0f, 0.3f}, {0.11f, 0.42f, 0.045f}, metal,
          {90.0f, 0.0f, 0.0f});
+    Mesh(e, head, "MuzzleTip", MeshKind::Sphere, {0, 0.0f, 0.5f}, {0.13f, 0.05f, 0.13f},
+         Mat("TurretTip", {0.85f, 0.95f, 1, 1}, {0, 0, 0, 1}, true));
     Object& muzzle = e.CreateObject("Muzzle", &head);
     muzzle.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.5f});
     Object& spot = e.CreateObject("SpotLight", &root);
     spot.GetTransform().SetLocalPosition({0.0f, 0.4f, 0.3f});
     spot.GetTransform().SetLocalEulerAngles({35.0f, 0.0f, 0.0f});
-    auto& light = spot.AddComponent<engine::Light>(engine::LightKind::Spot, glm::vec4(1.0f), 2.2f);
+    auto& light = spot.AddComponent<engine::Light>(engine::LightKind::Spot, glm::vec4(1.0f), 2.0f);
     light.range = 12.0f;
     light.spotAngle = 50.0f;
-    Electricity(e, root, "LevelUpParticle", {0.5f, 0.9f, 1.0f, 1.0f});
-    Electricity(e, root, "HealingParticle", {1.0f, 1.0f, 0.7f, 1.0f});
+    Electricity(e, root);
 
     player.PlayerMeshRenderers = {engine::Ref<engine::MeshRenderer>(base),
                                   engine::Ref<engine::MeshRenderer>(headMesh)};
@@ -312,29 +459,39 @@ Object& BuildEnemy(engine::Engine& e, EnemyType kind) {
     enemy._killingBlowNumber = {{1.0f, 0.95f, 0.55f, 1.0f}, 22.0f, 0.7f, 1.2f, true};
     enemy._rewardCaption = {{1.0f, 0.85f, 0.3f, 1.0f}, 18.0f, 0.9f, 1.8f, false};
     enemy._healthBar =
-        engine::Ref<HealthBar>(BuildEnemyHealthBar(e, root, 0.55f * look.size + 0.6f));
+        engine::Ref<HealthBar>(BuildEnemyHealthBar(e, root, look, kind == EnemyType::BOS));
     return root;
 }
 
 Object& BuildCoin(engine::Engine& e) {
     Object& root = e.CreateObject("Coin");
     root.AddComponent<Coin>();
+    const glm::vec3 scale(0.7f, 0.1f, 0.7f);
     root.AddComponent<engine::MeshRenderer>(
-        MeshKind::Cylinder, Mat("Coin", {1.0f, 0.8f, 0.25f, 1}, {0.6f, 0.45f, 0.1f, 1}));
-    root.GetTransform().SetLocalScale({0.6f, 0.08f, 0.6f});
+        MeshKind::Cylinder, Mat("Coin", {1.0f, 0.78f, 0.22f, 1}, {0.55f, 0.38f, 0.06f, 1}));
+    root.GetTransform().SetLocalScale(scale);
+    // A bright raised face (sized against the coin's own scale) and a few glints that
+    // also trail the coin on its flight to the tower.
+    Mesh(e, root, "Face", MeshKind::Cylinder, {0, 0.2f, 0}, glm::vec3(0.4f, 0.12f, 0.4f) / scale,
+         Mat("CoinFace", {1.0f, 0.93f, 0.55f, 1}, {0, 0, 0, 1}, true));
+    auto& glint = AddGlow(e, root, "Glint", 5.0f, 0.4f, 1.1f, {1.0f, 0.9f, 0.5f, 0.9f}, true);
+    glint.radius = 0.4f;
     return root;
 }
 
 Object& BuildTurretTracer(engine::Engine& e, ColorType color) {
     Object& root = e.CreateObject("TurretTracer");
     const glm::vec4 rgb = Helpers::GetColorTypeToColorRGB(color);
+    // A white-hot head fading into the turret's colour.
+    const glm::vec4 hot = glm::mix(rgb, glm::vec4(1.0f), 0.45f);
     auto& trail = root.AddComponent<engine::Trail>(0.1f);
-    trail.width = 0.14f;
-    trail.headColor = rgb;
+    trail.width = 0.3f;
+    trail.headColor = hot;
     trail.tailColor = {rgb.x, rgb.y, rgb.z, 0.0f};
     trail.minVertexDistance = 0.02f;
-    Mesh(e, root, "Spark", MeshKind::Sphere, {0, 0, 0}, glm::vec3(0.18f),
-         Mat("Spark", rgb, rgb, true));
+    Mesh(e, root, "Spark", MeshKind::Sphere, {0, 0, 0}, glm::vec3(0.32f),
+         Mat("Spark", hot, {0, 0, 0, 1}, true));
+    AddGlow(e, root, "SparkGlow", 40.0f, 0.12f, 1.0f, {rgb.x, rgb.y, rgb.z, 0.8f}, false);
     return root;
 }
 
@@ -343,35 +500,42 @@ Object& BuildEnemyTracer(engine::Engine& e, EnemyType kind) {
     const glm::vec4 color = kind == EnemyType::BOS ? glm::vec4(1.0f, 0.3f, 1.0f, 1.0f)
                                                    : glm::vec4(1.0f, 0.45f, 0.2f, 1.0f);
     auto& trail = root.AddComponent<engine::Trail>(0.25f);
-    trail.width = 0.1f;
+    trail.width = kind == EnemyType::BOS ? 0.36f : 0.2f;
     trail.headColor = color;
     trail.tailColor = {color.x, color.y, color.z, 0.0f};
     trail.minVertexDistance = 0.02f;
-    Mesh(e, root, "Spark", MeshKind::Sphere, {0, 0, 0}, glm::vec3(0.14f),
-         Mat("EnemySpark", color, color, true));
+    Mesh(e, root, "Spark", MeshKind::Sphere, {0, 0, 0},
+         glm::vec3(kind == EnemyType::BOS ? 0.26f : 0.15f),
+         Mat("EnemySpark", color, {0, 0, 0, 1}, true));
+    AddGlow(e, root, "SparkGlow", 30.0f, 0.12f, kind == EnemyType::BOS ? 1.4f : 0.8f,
+            {color.x, color.y, color.z, 0.7f}, false);
     return root;
 }
 
 Object& BuildHitEffect(engine::Engine& e) {
-    return Burst(e, "HitEffect", 14, 0.35f, 2.0f, 5.0f, 0.16f, {1.0f, 0.85f, 0.4f, 1.0f},
-                 {1.0f, 0.3f, 0.1f, 0.0f})
-        .GetObject();
+    auto& p = Burst(e, "HitEffect", 18, 0.3f, 4.0f, 9.0f, 0.3f, {1.0f, 0.95f, 0.7f, 1.0f},
+                    {1.0f, 0.35f, 0.1f, 0.0f});
+    AddFlash(e, p.GetObject(), 1.6f, {1.0f, 0.85f, 0.55f, 0.9f}, 0.12f);
+    return p.GetObject();
 }
 
 Object& BuildBossHitEffect(engine::Engine& e) {
-    return Burst(e, "BossHitEffect", 40, 0.6f, 3.0f, 8.0f, 0.3f, {1.0f, 0.5f, 1.0f, 1.0f},
-                 {0.6f, 0.1f, 0.8f, 0.0f})
-        .GetObject();
+    auto& p = Burst(e, "BossHitEffect", 40, 0.55f, 5.0f, 12.0f, 0.55f, {1.0f, 0.6f, 1.0f, 1.0f},
+                    {0.6f, 0.1f, 0.8f, 0.0f});
+    AddFlash(e, p.GetObject(), 3.2f, {1.0f, 0.45f, 0.95f, 0.9f}, 0.14f);
+    return p.GetObject();
 }
 
+// Sparks and a flash.
 Object& BuildDeathEffect(engine::Engine& e) {
-    return Burst(e, "DeathEffect", 30, 0.6f, 2.0f, 6.0f, 0.35f, {1.0f, 0.7f, 0.3f, 1.0f},
-                 {0.8f, 0.15f, 0.05f, 0.0f})
-        .GetObject();
+    auto& p = Burst(e, "DeathEffect", 32, 0.6f, 3.0f, 9.0f, 0.6f, {1.0f, 0.8f, 0.4f, 1.0f},
+                    {0.9f, 0.2f, 0.05f, 0.0f});
+    AddFlash(e, p.GetObject(), 3.6f, {1.0f, 0.75f, 0.4f, 0.85f}, 0.16f);
+    return p.GetObject();
 }
 
 Object& BuildLevelUpEffect(engine::Engine& e) {
-    auto& p = Burst(e, "LevelUpEffect", 46, 1.0f, 1.5f, 3.5f, 0.25f, {0.5f, 1.0f, 0.6f, 1.0f},
+    auto& p = Burst(e, "LevelUpEffect", 46, 1.0f, 2.5f, 5.5f, 0.45f, {0.5f, 1.0f, 0.6f, 1.0f},
                     {1.0f, 0.9f, 0.3f, 0.0f});
     p.shape = engine::ParticleShape::Cone;
     p.coneAngle = 35.0f;
@@ -381,7 +545,7 @@ Object& BuildLevelUpEffect(engine::Engine& e) {
 }
 
 Object& BuildTowerDestroyEffect(engine::Engine& e) {
-    auto& p = Burst(e, "TowerDestroyEffect", 140, 1.6f, 3.0f, 11.0f, 0.6f, {1.0f, 0.8f, 0.4f, 1.0f},
+    auto& p = Burst(e, "TowerDestroyEffect", 140, 1.6f, 3.0f, 11.0f, 0.9f, {1.0f, 0.8f, 0.4f, 1.0f},
                     {0.5f, 0.1f, 0.05f, 0.0f});
     p.gravity = 6.0f;
     p.radius = 1.2f;
@@ -412,6 +576,46 @@ Object& BuildGameAssets(engine::Engine& e) {
     assets.enemyTypeSO_Refs = {make(EnemyType::Basic), make(EnemyType::Slowly),
                                make(EnemyType::Speedy), make(EnemyType::BOS)};
     return root;
+}
+
+// SHOWCASE-TEMP
+void ShowcaseTemp(engine::Engine& e) {
+    const EnemyType kinds[4] = {EnemyType::Basic, EnemyType::Slowly, EnemyType::Speedy,
+                                EnemyType::BOS};
+    for (int i = 0; i < 4; ++i) {
+        Object& root = e.CreateObject("Showcase");
+        Object& model = e.CreateObject("Model", &root);
+        BuildEnemyModel(e, model, kinds[i]);
+        HealthBar& bar = BuildEnemyHealthBar(e, root, LookOf(kinds[i]), kinds[i] == EnemyType::BOS);
+        bar.GetObject().SetActive(true);
+        const glm::vec3 at = glm::vec3(kTowerX, 4.0f, kTowerZ) + SideAxis(i) * 7.0f;
+        root.GetTransform().SetPosition(at);
+        root.GetTransform().LookAt(glm::vec3(kTowerX, 4.0f, kTowerZ));
+        Object& side = e.CreateObject("Showcase2");
+        Object& m2 = e.CreateObject("Model", &side);
+        BuildEnemyModel(e, m2, kinds[i]);
+        side.GetTransform().SetPosition(at + SideAxis(i + 1) * 3.0f);
+        side.GetTransform().LookAt(at + SideAxis(i + 1) * 3.0f + SideAxis(i + 1));
+    }
+    e.Tweens().Float(0.0f, 1.0f, 1.3f, [](float) {}).OnComplete([&e] {
+        const glm::vec3 c(kTowerX, 4.0f, kTowerZ);
+        BuildHitEffect(e).GetTransform().SetPosition(c + SideAxis(0) * 10.0f);
+        BuildBossHitEffect(e).GetTransform().SetPosition(c + SideAxis(3) * 10.0f);
+        BuildDeathEffect(e).GetTransform().SetPosition(c + SideAxis(1) * 10.0f);
+        BuildLevelUpEffect(e).GetTransform().SetPosition({kTowerX, 4.3f, kTowerZ});
+        for (int k = 0; k < 4; ++k) {
+            Object& t = BuildTurretTracer(e, static_cast<ColorType>(k));
+            t.GetTransform().SetPosition(c + SideAxis(k) * 2.0f);
+            e.Tweens().Move(t, c + SideAxis(k) * 12.0f, 0.8f).SetEase(engine::Ease::Linear);
+        }
+        Object& et = BuildEnemyTracer(e, EnemyType::Basic);
+        et.GetTransform().SetPosition(c + SideAxis(2) * 12.0f + SideAxis(3) * 2.0f);
+        e.Tweens().Move(et, c + SideAxis(3) * 2.0f, 0.8f).SetEase(engine::Ease::Linear);
+    });
+    for (int i = 0; i < 5; ++i) {
+        Object& c = BuildCoin(e);
+        c.GetTransform().SetPosition(glm::vec3(kTowerX + 3.0f + 0.8f * i, 0.0f, kTowerZ - 3.0f));
+    }
 }
 
 void RegisterArenaResources(engine::Engine& e) {

@@ -1,8 +1,11 @@
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/core/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Icons.h"
 #include "engine/render/Light.h"
 #include "engine/ui/UiAnchor.h"
 #include "game/arena/Column.h"
@@ -17,47 +20,192 @@
 #include "game/scenes/UiFactory.h"
 #include "game/screens/HealthBar.h"
 
+namespace quadrant::arena {
+void ShowcaseTemp(engine::Engine& e);
+}  // namespace quadrant::arena
 namespace quadrant {
 namespace {
 
 using engine::MeshKind;
 using engine::Object;
 
-// The floor, the camera over the whole arena (portrait) and the lights.
-void BuildStage(engine::Engine& e) {
-    props::MakeCamera(e, {arena::kTowerX, 46.0f, arena::kTowerZ - 26.0f},
-                      {arena::kTowerX, 0.0f, arena::kTowerZ + 1.0f}, 60.0f);
-    props::MakeSun(e, {55.0f, 35.0f, 0.0f}, 0.75f);
-    props::MakeShape(e, "ArenaFloor", MeshKind::Cube, {arena::kTowerX, -0.25f, arena::kTowerZ},
-                     {30.0f, 0.5f, 30.0f}, {0.11f, 0.13f, 0.19f, 1});
-    // A faint cross on the floor marks where the four sides meet.
-    for (int i = 0; i < 2; ++i) {
-        auto& line = props::MakeShape(e, "SideLine" + std::to_string(i), MeshKind::Cube,
-                                      {arena::kTowerX, 0.01f, arena::kTowerZ},
-                                      {0.12f, 0.02f, 40.0f}, {0.2f, 0.24f, 0.34f, 1});
-        line.GetTransform().SetLocalEulerAngles({0.0f, 90.0f * static_cast<float>(i), 0.0f});
+// The board is laid out along the sides: `forward` runs from the tower toward the
+// RightFront side (the top of the screen), `right` toward RightRear (the screen's
+// right), so each side of the square is one edge of the board.
+constexpr float kBoardHalf = 16.0f;
+constexpr float kBoardYaw = 45.0f;  // turns a shape's local axes onto the board axes
+
+glm::vec3 BoardPoint(float right, float forward, float height = 0.0f) {
+    return glm::vec3(arena::kTowerX, height, arena::kTowerZ) + arena::SideAxis(1) * right +
+           arena::SideAxis(0) * forward;
+}
+
+engine::MeshRenderer& OnBoard(engine::MeshRenderer& r, float yaw = kBoardYaw) {
+    r.GetTransform().SetLocalEulerAngles({0.0f, yaw, 0.0f});
+    return r;
+}
+
+// The camera stands behind the LeftRear side, high and fairly far with a narrow lens,
+// so the square board reads as a square and the whole arena fits a portrait screen
+// between the top bars and the bottom controls.
+void BuildCamera(engine::Engine& e) {
+    Object& o =
+        props::MakeCamera(e, BoardPoint(0.0f, -53.5f, 90.0f), BoardPoint(0.0f, -1.5f), 35.0f);
+    if (auto* camera = o.GetComponent<engine::Camera>()) {
+        camera->clearColor = {0.016f, 0.02f, 0.045f, 1.0f};
+        camera->ambient = {0.2f, 0.23f, 0.34f};
     }
 }
 
-// A bar of the run's screen: the slider draws itself, HealthBar moves it.
-HealthBar& MakeRunBar(Object& canvas, const std::string& name, glm::vec4 fill, float y,
-                      float height) {
-    engine::Slider& slider = ui::MakeBar(canvas, name, fill);
-    slider.Place(engine::UiAnchor::Top, {0.0f, y}, {520.0f, height});
+// Tiles, the two diagonals that part the four sides, and a glowing ring under the tower.
+void BuildFloor(engine::Engine& e) {
+    if (!std::getenv("PX_NOBOARD"))
+        OnBoard(props::MakeShape(
+            e, "ArenaFloor", std::getenv("PX_CUBEFLOOR") ? MeshKind::Cube : MeshKind::Plane,
+            BoardPoint(0.0f, 0.0f, std::getenv("PX_CUBEFLOOR") ? -0.25f : 0.0f),
+            {2.0f * kBoardHalf, std::getenv("PX_CUBEFLOOR") ? 0.5f : 1.0f, 2.0f * kBoardHalf},
+            {0.075f, 0.095f, 0.17f, 1}));
+    if (std::getenv("PX_DECOR"))
+        return;
+    const glm::vec4 grid(0.085f, 0.13f, 0.24f, 1);
+    // Lines every 8 units split the board into 4 x 4 tiles.
+    if (!std::getenv("PX_GRID"))
+        for (int i = -1; i <= 1; ++i) {
+            const float at = 8.0f * static_cast<float>(i);
+            const glm::vec3 size(0.07f, 0.02f, 2.0f * kBoardHalf - 0.4f);
+            OnBoard(props::MakeGlow(e, "GridAlong" + std::to_string(i + 1), MeshKind::Cube,
+                                    BoardPoint(at, 0.0f, 0.01f), size, grid));
+            OnBoard(props::MakeGlow(e, "GridAcross" + std::to_string(i + 1), MeshKind::Cube,
+                                    BoardPoint(0.0f, at, 0.01f), size, grid),
+                    kBoardYaw + 90.0f);
+        }
+    if (!std::getenv("PX_GRID"))
+        for (int i = 0; i < 2; ++i) {
+            OnBoard(props::MakeGlow(e, "SideLine" + std::to_string(i), MeshKind::Cube,
+                                    BoardPoint(0.0f, 0.0f, 0.015f),
+                                    {0.1f, 0.02f, 2.0f * kBoardHalf * 1.41f - 1.0f},
+                                    {0.13f, 0.2f, 0.36f, 1}),
+                    90.0f * static_cast<float>(i));
+        }
+    if (std::getenv("PX_RINGS"))
+        return;
+    if (std::getenv("PX_CYL")) {
+        props::MakeGlow(e, "TowerRing", MeshKind::Cylinder, BoardPoint(0.0f, 0.0f, 0.03f),
+                        {5.8f, 0.02f, 5.8f}, {0.2f, 0.75f, 1.0f, 1});
+        props::MakeGlow(e, "TowerPad", MeshKind::Cylinder, BoardPoint(0.0f, 0.0f, 0.045f),
+                        {5.3f, 0.03f, 5.3f}, {0.05f, 0.065f, 0.12f, 1});
+        return;
+    }
+    props::MakeGlow(e, "TowerRing", MeshKind::Cone, BoardPoint(0.0f, 0.0f, 0.035f),
+                    {5.8f, 0.03f, 5.8f}, {0.2f, 0.75f, 1.0f, 1});
+    props::MakeGlow(e, "TowerPad", MeshKind::Cone, BoardPoint(0.0f, 0.0f, 0.075f),
+                    {5.3f, 0.03f, 5.3f}, {0.05f, 0.065f, 0.12f, 1});
+}
+
+// A raised rail round the board with a neon strip on its inner edge, and a pylon at
+// every corner.
+void BuildBorder(engine::Engine& e) {
+    const float rail = kBoardHalf + 0.2f;
+    const glm::vec4 steel(0.12f, 0.15f, 0.25f, 1);
+    const glm::vec4 neon(0.22f, 0.6f, 1.0f, 1);
+    for (int i = 0; i < 4; ++i) {
+        const float sign = i % 2 == 0 ? 1.0f : -1.0f;
+        const bool alongRight = i < 2;  // the top and bottom edges run along `right`
+        const auto at = [&](float out, float height) {
+            return alongRight ? BoardPoint(0.0f, sign * out, height)
+                              : BoardPoint(sign * out, 0.0f, height);
+        };
+        const float yaw = alongRight ? kBoardYaw + 90.0f : kBoardYaw;
+        const std::string n = std::to_string(i);
+        OnBoard(props::MakeShape(e, "Rail" + n, MeshKind::Cube, at(rail, 0.2f),
+                                 {0.4f, 0.4f, 2.0f * rail + 0.4f}, steel),
+                yaw);
+        OnBoard(props::MakeGlow(e, "RailStrip" + n, MeshKind::Cube, at(rail - 0.22f, 0.36f),
+                                {0.07f, 0.1f, 2.0f * rail}, neon),
+                yaw);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const float r = i % 2 == 0 ? 1.0f : -1.0f;
+        const float f = i < 2 ? 1.0f : -1.0f;
+        OnBoard(props::MakeShape(e, "Pylon" + std::to_string(i), MeshKind::Cube,
+                                 BoardPoint(r * rail, f * rail, 0.7f), {0.9f, 1.4f, 0.9f},
+                                 {0.1f, 0.12f, 0.2f, 1}, nullptr, {0.1f, 0.3f, 0.55f, 1}));
+    }
+}
+
+// A lit strip on the floor under each side's spawn points, edged toward the tower,
+// shows where that side's enemies come in.
+void BuildSpawnGates(engine::Engine& e) {
+    for (int side = 0; side < 4; ++side) {
+        const glm::vec3 along = arena::SideAxis(side);
+        const glm::vec3 centre =
+            glm::vec3(arena::kTowerX, 0.0f, arena::kTowerZ) + along * arena::kSpawnDistance;
+        const float yaw = arena::SideYaw(side);
+        const std::string n = DirectionName(static_cast<Direction>(side));
+        OnBoard(
+            props::MakeShape(e, "SpawnGate" + n, MeshKind::Cube, centre + glm::vec3(0, 0.02f, 0),
+                             {8.2f, 0.04f, 1.8f}, {0.14f, 0.17f, 0.3f, 1}),
+            yaw);
+        OnBoard(props::MakeGlow(e, "SpawnGateEdge" + n, MeshKind::Cube,
+                                centre - along * 0.9f + glm::vec3(0, 0.03f, 0),
+                                {8.2f, 0.04f, 0.14f}, {0.3f, 0.62f, 1.0f, 1}),
+                yaw);
+    }
+}
+
+// The camera, a cool key light, a cyan glow at the foot of the tower and the board.
+void BuildStage(engine::Engine& e) {
+    BuildCamera(e);
+    props::MakeSun(e, {58.0f, 80.0f, 0.0f}, 0.55f);
+    if (!std::getenv("PX_GLOW"))
+        props::MakePointLight(e, "TowerGlow", BoardPoint(0.0f, 0.0f, 0.8f), {0.3f, 0.8f, 1.0f, 1},
+                              1.6f, 7.0f);
+    if (!std::getenv("PX_FLOOR"))
+        BuildFloor(e);
+    if (!std::getenv("PX_BORDER"))
+        BuildBorder(e);
+    if (!std::getenv("PX_GATES"))
+        BuildSpawnGates(e);
+}
+
+// A bar of the run's screen with its icon on the left: the slider draws itself,
+// HealthBar moves it.
+HealthBar& MakeRunBar(Object& canvas, const std::string& name, engine::Icon icon, glm::vec4 fill,
+                      float y, float height) {
+    constexpr float kIconSize = 44.0f;
+    auto& mark = ui::MakeChild(canvas, name + "Icon").AddComponent<engine::Image>();
+    mark.icon = engine::IconIndex(icon);
+    mark.preserveAspect = true;
+    mark.Place(engine::UiAnchor::Top, {-292.0f, y + 0.5f * (height - kIconSize)},
+               {kIconSize, kIconSize});
+    engine::Slider& slider = ui::MakeBar(canvas, name, fill, {0.03f, 0.04f, 0.08f, 1.0f});
+    slider.Place(engine::UiAnchor::Top, {26.0f, y}, {560.0f, height});
+    slider.cornerRadius = 0.5f * height;
+    if (Object* fillObject = slider.GetObject().FindDescendant(name + "Fill")) {
+        if (auto* fillImage = fillObject->GetComponent<engine::Image>())
+            fillImage->cornerRadius = 0.5f * height;
+    }
     auto& bar = slider.GetObject().AddComponent<HealthBar>();
     bar._healthSlider = engine::Ref<engine::Slider>(slider);
     return bar;
 }
 
+// The menu button in the corner and, on one rounded panel below it, the health and
+// mana bars.
 void BuildRunScreen(engine::Engine& e, InGameData& data) {
     Object& canvas = ui::MakeCanvas(e, "GameCanvas");
-    data._healthBar =
-        engine::Ref<HealthBar>(MakeRunBar(canvas, "HealthBar", ui::Palette::Danger, 150.0f, 34.0f));
-    data._manaBar =
-        engine::Ref<HealthBar>(MakeRunBar(canvas, "ManaBar", ui::Palette::Accent, 196.0f, 24.0f));
+    auto& panel = ui::MakePanel(canvas, "HudPanel", {0.06f, 0.08f, 0.15f, 0.88f}, 26.0f);
+    panel.raycastTarget = false;  // taps on it still turn the tower
+    if (std::getenv("PX_NOPANEL"))
+        panel.visible = false;
+    panel.Place(engine::UiAnchor::Top, {0.0f, 112.0f}, {680.0f, 116.0f});
+    data._healthBar = engine::Ref<HealthBar>(
+        MakeRunBar(canvas, "HealthBar", engine::Icon::Heart, ui::Palette::Danger, 130.0f, 34.0f));
+    data._manaBar = engine::Ref<HealthBar>(
+        MakeRunBar(canvas, "ManaBar", engine::Icon::Mana, ui::Palette::Accent, 180.0f, 26.0f));
     engine::Button& menu =
-        ui::MakeButton(canvas, "MainMenuButton", "MENU", ui::Palette::PanelLight, 34.0f);
-    menu.Place(engine::UiAnchor::TopLeft, {110, 70}, {180, 80});
+        ui::MakeButton(canvas, "MainMenuButton", "MENU", ui::Palette::PanelLight, 30.0f);
+    menu.Place(engine::UiAnchor::TopLeft, {20, 24}, {170, 72});
     menu.OnClick.Subscribe(menu, [] {
         if (GameManager::Instance)
             GameManager::Instance->MainMenuButton_Func();
@@ -82,11 +230,16 @@ std::vector<engine::Ref<Object>> MakeSpawnPoints(engine::Engine& e, int side) {
     return points;
 }
 
-// Two light columns at the outer corners of each side.
+// Two light columns near the edge of each side: a glowing core (its renderer carries
+// the side colour) between a dark plinth and a dark cap, with the lamp on top that
+// lights the side's half of the board.
 std::vector<engine::Ref<Column>> MakeColumns(engine::Engine& e, int side) {
     static const std::array<glm::vec4, 4> kLightTones{
         glm::vec4(0.3f, 1.0f, 0.4f, 1), glm::vec4(1.0f, 0.3f, 0.95f, 1),
         glm::vec4(1.0f, 0.3f, 0.2f, 1), glm::vec4(0.3f, 0.5f, 1.0f, 1)};
+    constexpr float kHeight = 4.2f;
+    constexpr float kWidth = 0.6f;
+    const glm::vec3 core(kWidth, kHeight, kWidth);
     std::vector<engine::Ref<Column>> columns;
     const glm::vec3 tower(arena::kTowerX, 0.0f, arena::kTowerZ);
     const glm::vec3 along = arena::SideAxis(side);
@@ -96,16 +249,24 @@ std::vector<engine::Ref<Column>> MakeColumns(engine::Engine& e, int side) {
         auto& mesh = props::MakeShape(
             e,
             std::string("Column") + DirectionName(static_cast<Direction>(side)) + std::to_string(i),
-            MeshKind::Cylinder, tower + along * 14.5f + across * offset + glm::vec3(0, 2.0f, 0),
-            {0.7f, 4.0f, 0.7f}, {0.3f, 0.32f, 0.4f, 1});
+            MeshKind::Cylinder,
+            tower + along * 14.5f + across * offset + glm::vec3(0, 0.5f * kHeight, 0), core,
+            {0.1f, 0.1f, 0.14f, 1}, nullptr, {0.16f, 0.18f, 0.26f, 1});
         Object& column = mesh.GetObject();
+        // The parts are children of the scaled core, so their sizes are divided by it.
+        props::MakeShape(e, "ColumnPlinth", MeshKind::Cylinder, {0.0f, -0.5f + 0.25f / kHeight, 0},
+                         glm::vec3(1.15f, 0.5f, 1.15f) / core, {0.1f, 0.12f, 0.2f, 1}, &column);
+        props::MakeShape(e, "ColumnCap", MeshKind::Cylinder, {0.0f, 0.5f, 0.0f},
+                         glm::vec3(0.95f, 0.25f, 0.95f) / core, {0.1f, 0.12f, 0.2f, 1}, &column,
+                         {0.05f, 0.08f, 0.14f, 1});
         Object& lamp = e.CreateObject("ColumnLight", &column);
-        lamp.GetTransform().SetPosition(mesh.GetTransform().Position() + glm::vec3(0, 2.4f, 0));
+        lamp.GetTransform().SetPosition(mesh.GetTransform().Position() +
+                                        glm::vec3(0, 0.5f * kHeight + 0.3f, 0));
         lamp.GetTransform().LookAt(tower + along * 9.0f);
         auto& light =
-            lamp.AddComponent<engine::Light>(engine::LightKind::Spot, glm::vec4(1.0f), 2.5f);
+            lamp.AddComponent<engine::Light>(engine::LightKind::Spot, glm::vec4(1.0f), 2.6f);
         light.range = 16.0f;
-        light.spotAngle = 55.0f;
+        light.spotAngle = 60.0f;
         auto& c = column.AddComponent<Column>();
         c._colors = kLightTones;
         columns.emplace_back(c);
@@ -146,6 +307,8 @@ void BuildGameScene(engine::Engine& e) {
     towers._playerMaterialList = arena::TurretMaterials();
     e.CreateObject("InputSystem").AddComponent<InputSystem>();
     BuildSpawner(e);
+    if (std::getenv("QLOOK_SHOWCASE"))
+        arena::ShowcaseTemp(e);
 }
 
 void BuildTutorialScene(engine::Engine& e) {

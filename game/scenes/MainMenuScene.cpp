@@ -17,20 +17,22 @@ void BuildBackdrop(engine::Engine& e) {
     using engine::MeshKind;
     props::MakeCamera(e, {0.0f, 7.5f, -11.0f}, {0.0f, 1.2f, 0.0f});
     props::MakeSun(e, {50.0f, 30.0f, 0.0f}, 0.8f);
-    props::MakeShape(e, "MenuFloor", MeshKind::Cylinder, {0, -0.1f, 0}, {9.0f, 0.2f, 9.0f}, {0.10f, 0.12f, 0.18f, 1});
+    props::MakeShape(e, "MenuFloor", MeshKind::Cylinder, {0, -0.1f, 0}, {9.0f, 0.2f, 9.0f},
+                     {0.10f, 0.12f, 0.18f, 1});
     engine::Object& tower = e.CreateObject("MenuTower");
-    props::MakeShape(e, "TowerBase", MeshKind::Cylinder, {0, 0.6f, 0}, {2.2f, 1.2f, 2.2f}, {0.30f, 0.33f, 0.42f, 1},
-                     &tower);
-    props::MakeShape(e, "TowerTop", MeshKind::Cube, {0, 1.55f, 0}, {1.5f, 0.7f, 1.5f}, {0.42f, 0.46f, 0.58f, 1},
-                     &tower);
+    props::MakeShape(e, "TowerBase", MeshKind::Cylinder, {0, 0.6f, 0}, {2.2f, 1.2f, 2.2f},
+                     {0.30f, 0.33f, 0.42f, 1}, &tower);
+    props::MakeShape(e, "TowerTop", MeshKind::Cube, {0, 1.55f, 0}, {1.5f, 0.7f, 1.5f},
+                     {0.42f, 0.46f, 0.58f, 1}, &tower);
     const glm::vec4 colours[4] = {{0, 1, 0, 1}, {1, 0, 1, 1}, {1, 0, 0, 1}, {0, 0, 1, 1}};
-    const glm::vec3 mounts[4] = {{0.9f, 1.9f, 0.9f}, {0.9f, 1.9f, -0.9f}, {-0.9f, 1.9f, -0.9f}, {-0.9f, 1.9f, 0.9f}};
+    const glm::vec3 mounts[4] = {
+        {0.9f, 1.9f, 0.9f}, {0.9f, 1.9f, -0.9f}, {-0.9f, 1.9f, -0.9f}, {-0.9f, 1.9f, 0.9f}};
     for (int i = 0; i < 4; ++i) {
         const glm::vec4 glow(glm::vec3(colours[i]) * 0.6f, 1.0f);
-        props::MakeShape(e, "MenuTurret" + std::to_string(i), MeshKind::Sphere, mounts[i], glm::vec3(0.55f),
-                         colours[i], &tower, glow);
-        props::MakePointLight(e, "MenuLight" + std::to_string(i), mounts[i] * glm::vec3(2.2f, 0.6f, 2.2f), colours[i],
-                              1.4f, 6.0f);
+        props::MakeShape(e, "MenuTurret" + std::to_string(i), MeshKind::Sphere, mounts[i],
+                         glm::vec3(0.55f), colours[i], &tower, glow);
+        props::MakePointLight(e, "MenuLight" + std::to_string(i),
+                              mounts[i] * glm::vec3(2.2f, 0.6f, 2.2f), colours[i], 1.4f, 6.0f);
     }
 }
 
@@ -60,12 +62,14 @@ void BuildMainMenuScene(engine::Engine& e) {
     engine::Object& canvas = ui::MakeCanvas(e, "MainMenuCanvas");
     ui::MakeLabel(canvas, "Title", "QUADRANT", 96.0f, ui::Palette::Accent, true)
         .Place(UiAnchor::Top, {0, 120}, {680, 120});
-    ui::MakeLabel(canvas, "Subtitle", "Turn the tower. Match the colours. Hold the line.", 28.0f, ui::Palette::Muted)
+    ui::MakeLabel(canvas, "Subtitle", "Turn the tower. Match the colours. Hold the line.", 28.0f,
+                  ui::Palette::Muted)
         .Place(UiAnchor::Top, {0, 225}, {680, 44});
     engine::Button& play = ui::MakeButton(canvas, "PlayButton", "PLAY", ui::Palette::Good, 56.0f);
     play.Place(UiAnchor::Bottom, {0, -230}, {420, 120});
     play.OnClick.Subscribe([] {
-        if (GameManager::Instance) GameManager::Instance->ChangeGameState(GameStates::Starting);
+        if (GameManager::Instance)
+            GameManager::Instance->ChangeGameState(GameStates::Starting);
     });
 }
 

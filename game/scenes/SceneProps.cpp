@@ -47,4 +47,12 @@ engine::MeshRenderer& MakeShape(engine::Engine& e, const std::string& name, engi
         mesh, std::make_shared<engine::Material>(name, color, emission));
 }
 
+engine::MeshRenderer& MakeGlow(engine::Engine& e, const std::string& name, engine::MeshKind mesh,
+                               const glm::vec3& position, const glm::vec3& scale,
+                               const glm::vec4& color, engine::Object* parent) {
+    engine::MeshRenderer& r = MakeShape(e, name, mesh, position, scale, color, parent);
+    r.material->unlit = true;
+    return r;
+}
+
 }  // namespace quadrant::props

@@ -21,5 +21,10 @@ engine::MeshRenderer& MakeShape(engine::Engine& e, const std::string& name, engi
                                 const glm::vec3& position, const glm::vec3& scale,
                                 const glm::vec4& color, engine::Object* parent = nullptr,
                                 const glm::vec4& emission = glm::vec4(0, 0, 0, 1));
+// A shape drawn in its flat colour, untouched by the lights: neon strips, floor marks
+// and glows that must read the same everywhere on the board.
+engine::MeshRenderer& MakeGlow(engine::Engine& e, const std::string& name, engine::MeshKind mesh,
+                               const glm::vec3& position, const glm::vec3& scale,
+                               const glm::vec4& color, engine::Object* parent = nullptr);
 
 }  // namespace quadrant::props
