@@ -27,7 +27,8 @@ nlohmann::json DumpState(Engine& engine, const GameHooks& hooks) {
     j["timeScale"] = engine.GetTime().TimeScale();
     nlohmann::json names = nlohmann::json::array();
     engine.ForEachObject([&](Object& o) {
-        if (o.ActiveInHierarchy()) names.push_back(o.Name());
+        if (o.ActiveInHierarchy())
+            names.push_back(o.Name());
     });
     j["objects"] = std::move(names);
     j["game"] = hooks.dumpGame ? hooks.dumpGame(engine) : nlohmann::json::object();
@@ -55,7 +56,8 @@ public:
             return true;
         }
         if (waiting_) {
-            if (engine.GetTime().UnscaledTime() + 1e-9 < waitUntil_) return true;
+            if (engine.GetTime().UnscaledTime() + 1e-9 < waitUntil_)
+                return true;
             waiting_ = false;
         }
         while (next_ < commands_.size()) {
@@ -64,23 +66,30 @@ public:
                 case ScriptCommand::Kind::Dump:
                     std::cout << DumpState(engine, hooks_).dump() << std::endl;
                     break;
-                case ScriptCommand::Kind::Screenshot: screenshot = c.argument; break;
+                case ScriptCommand::Kind::Screenshot:
+                    screenshot = c.argument;
+                    break;
                 case ScriptCommand::Kind::Frames:
-                    if (c.frames == 0) break;
+                    if (c.frames == 0)
+                        break;
                     framesLeft_ = c.frames - 1;  // this frame is the first
                     return true;
                 case ScriptCommand::Kind::Wait:
                     waitUntil_ = engine.GetTime().UnscaledTime() + c.seconds;
-                    if (c.seconds <= 0.0) break;
+                    if (c.seconds <= 0.0)
+                        break;
                     waiting_ = true;
                     return true;
-                case ScriptCommand::Kind::Tap: Tap(c.point, pointers); return true;
+                case ScriptCommand::Kind::Tap:
+                    Tap(c.point, pointers);
+                    return true;
                 case ScriptCommand::Kind::Press: {
                     Object* o = engine.Find(c.argument);
                     Widget* w = o ? o->GetComponent<Widget>() : nullptr;
                     if (!w) {
-                        std::cerr << "script line " << c.line << ": press: no active widget object named '"
-                                  << c.argument << "'" << std::endl;
+                        std::cerr << "script line " << c.line
+                                  << ": press: no active widget object named '" << c.argument << "'"
+                                  << std::endl;
                         return false;
                     }
                     Tap(w->ScreenRect().Center(), pointers);
@@ -139,7 +148,8 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
         wo.hidden = options.hiddenWindow;
         std::string error;
         window = SdlWindow::Create(wo, &error);
-        if (window) gl = GlRenderBackend::Create(&error);
+        if (window)
+            gl = GlRenderBackend::Create(&error);
         if (!window || !gl) {
             std::cerr << "quadrant: no window (" << error << "); running headless" << std::endl;
             gl.reset();
@@ -160,12 +170,15 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
     render.SeedEffects(options.seed);
     // Sound only with a window; a machine without a sound card plays on, silently.
     std::unique_ptr<AudioDevice> sound;
-    if (window) sound = OpenAlAudioDevice::Open();
-    if (!sound) sound = std::make_unique<NullAudioDevice>();
+    if (window)
+        sound = OpenAlAudioDevice::Open();
+    if (!sound)
+        sound = std::make_unique<NullAudioDevice>();
     AudioSystem::Install(engine, std::move(sound));
     glm::ivec2 size = window ? window->DrawableSize() : glm::ivec2(options.width, options.height);
     ui.SetScreenSize(glm::vec2(size));
-    if (hooks.setup) hooks.setup(engine);
+    if (hooks.setup)
+        hooks.setup(engine);
     engine.Scenes().LoadNow(0);
 
     using Clock = std::chrono::steady_clock;
@@ -176,8 +189,10 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
         std::vector<PointerEvent> pointers;
         if (window) {
             PlatformEvents ev = window->PollEvents();
-            if (ev.quitRequested) break;
-            if (ev.width > 0 && ev.height > 0) size = {ev.width, ev.height};
+            if (ev.quitRequested)
+                break;
+            if (ev.width > 0 && ev.height > 0)
+                size = {ev.width, ev.height};
             pointers = std::move(ev.pointers);
         }
         ui.SetScreenSize(glm::vec2(size));
@@ -186,9 +201,11 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
                 exitCode = 1;
                 break;
             }
-            if (script->Finished() && options.frames < 0 && options.seconds < 0) break;
+            if (script->Finished() && options.frames < 0 && options.seconds < 0)
+                break;
         }
-        if (options.autoplay && hooks.autoplay) hooks.autoplay(engine, pointers);
+        if (options.autoplay && hooks.autoplay)
+            hooks.autoplay(engine, pointers);
 
         float dt = options.fixedStep;
         if (window) {
@@ -201,15 +218,20 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
             render.Render(*gl, size.x, size.y);
             window->SwapBuffers();
             if (!pendingShot.empty()) {
-                if (!SaveScreenshot(*gl, pendingShot)) exitCode = 1;
+                if (!SaveScreenshot(*gl, pendingShot))
+                    exitCode = 1;
                 pendingShot.clear();
             }
         }
-        if (engine.QuitRequested()) break;
-        if (options.frames >= 0 && engine.GetTime().FrameCount() >= options.frames) break;
-        if (options.seconds >= 0 && engine.GetTime().UnscaledTime() >= options.seconds) break;
+        if (engine.QuitRequested())
+            break;
+        if (options.frames >= 0 && engine.GetTime().FrameCount() >= options.frames)
+            break;
+        if (options.seconds >= 0 && engine.GetTime().UnscaledTime() >= options.seconds)
+            break;
     }
-    if (window && !options.screenshot.empty() && !SaveScreenshot(*gl, options.screenshot)) exitCode = 1;
+    if (window && !options.screenshot.empty() && !SaveScreenshot(*gl, options.screenshot))
+        exitCode = 1;
     engine.Shutdown();
     return exitCode;
 }
