@@ -1,11 +1,9 @@
 #include "game/scenes/ArenaTemplates.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "engine/core/Resources.h"
-#include "engine/core/Tween.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Light.h"
@@ -94,8 +92,6 @@ engine::ParticleEffect& AddGlow(engine::Engine& e, Object& parent, const std::st
                                 float rate, float lifetime, float size, glm::vec4 color,
                                 bool worldSpace) {
     Object& o = e.CreateObject(name, &parent);
-    if (std::getenv("PX_NOGLOW"))
-        rate = 0.0f;
     auto& p = o.AddComponent<engine::ParticleEffect>();
     p.looping = true;
     p.duration = 1.0f;
@@ -116,7 +112,6 @@ engine::ParticleEffect& AddGlow(engine::Engine& e, Object& parent, const std::st
 // the turret's space, so they stretch with its tall bonus scale into a crackling
 // column: fast white-blue sparks (the charge) and slower rising motes (the healing).
 void Electricity(engine::Engine& e, Object& parent) {
-    const float k = std::getenv("PX_NOELEC") ? 0.0f : 1.0f;
     Object& sparks = e.CreateObject("LevelUpParticle", &parent);
     sparks.GetTransform().SetLocalPosition({0.0f, 0.25f, 0.0f});
     auto& p = sparks.AddComponent<engine::ParticleEffect>();
@@ -124,15 +119,15 @@ void Electricity(engine::Engine& e, Object& parent) {
     p.playOnCreate = false;
     p.duration = 1.0f;
     p.burstCount = 0;
-    p.rate = 70.0f * k;
-    p.lifetime = 0.18f;
+    p.rate = 90.0f;
+    p.lifetime = 0.13f;
     p.lifetimeVariation = 0.5f;
-    p.startSpeedMin = 1.2f;
-    p.startSpeedMax = 3.0f;
+    p.startSpeedMin = 2.0f;
+    p.startSpeedMax = 4.0f;
     p.radius = 0.42f;
-    p.startSize = 0.2f;
-    p.endSize = 0.03f;
-    p.startColor = {0.8f, 0.97f, 1.0f, 1.0f};
+    p.startSize = 0.16f;
+    p.endSize = 0.02f;
+    p.startColor = {0.7f, 0.9f, 1.0f, 1.0f};
     p.endColor = {0.3f, 0.55f, 1.0f, 0.0f};
     p.worldSpace = false;
 
@@ -144,7 +139,7 @@ void Electricity(engine::Engine& e, Object& parent) {
     m.playOnCreate = false;
     m.duration = 1.0f;
     m.burstCount = 0;
-    m.rate = 14.0f * k;
+    m.rate = 14.0f;
     m.lifetime = 0.7f;
     m.lifetimeVariation = 0.3f;
     m.shape = engine::ParticleShape::Cone;
@@ -166,7 +161,7 @@ const char* SideName(int side) {
 struct EnemyLook {
     float size;            // rough length of the model, for the muzzle
     float colliderRadius;  // what the turrets' rays hit
-    float barHeight;       // the health bar above the model
+    float barHeight;       // the health bar: high enough to clear the model from the camera
     float barWidth;
     ColorType color;
 };
@@ -174,15 +169,15 @@ struct EnemyLook {
 EnemyLook LookOf(EnemyType kind) {
     switch (kind) {
         case EnemyType::Basic:
-            return {1.0f, 1.0f, 1.05f, 1.1f, ColorType::Green};
+            return {1.0f, 1.0f, 1.4f, 1.3f, ColorType::Green};
         case EnemyType::Slowly:
-            return {1.2f, 1.1f, 1.2f, 1.5f, ColorType::Red};
+            return {1.2f, 1.1f, 1.9f, 1.6f, ColorType::Red};
         case EnemyType::Speedy:
-            return {0.9f, 1.0f, 0.85f, 0.9f, ColorType::Blue};
+            return {0.9f, 1.0f, 1.5f, 1.1f, ColorType::Blue};
         case EnemyType::BOS:
-            return {2.4f, 1.7f, 2.6f, 2.6f, ColorType::Magenta};
+            return {2.4f, 1.7f, 3.4f, 2.8f, ColorType::Magenta};
     }
-    return {1.0f, 1.0f, 1.05f, 1.1f, ColorType::Green};
+    return {1.0f, 1.0f, 1.4f, 1.3f, ColorType::Green};
 }
 
 using Tinted = std::vector<engine::Ref<engine::MeshRenderer>>;
@@ -194,8 +189,6 @@ void BasicModel(engine::Engine& e, Object& model, Tinted& tinted) {
         Mesh(e, model, "Disc", MeshKind::Cylinder, {0, 0, 0}, {1.3f, 0.14f, 1.3f}, body));
     tinted.emplace_back(
         Mesh(e, model, "Body", MeshKind::Sphere, {0, 0.08f, -0.05f}, {0.78f, 0.6f, 0.78f}, body));
-    Mesh(e, model, "Belly", MeshKind::Sphere, {0, -0.12f, 0}, {0.9f, 0.3f, 0.9f},
-         Mat("EnemyDark", {0.1f, 0.1f, 0.14f, 1}));
     Mesh(e, model, "Eye", MeshKind::Sphere, {0, 0.14f, 0.34f}, {0.3f, 0.2f, 0.2f},
          Mat("EnemyEye", {1, 0.95f, 0.8f, 1}, {1, 0.85f, 0.5f, 1}, true));
 }
@@ -291,8 +284,8 @@ HealthBar& BuildEnemyHealthBar(engine::Engine& e, Object& root, const EnemyLook&
     auto& view = bar.AddComponent<HealthBar>();
     view._healthSlider = engine::Ref<engine::Slider>(slider);
     const float width = look.barWidth;
-    const float height = isBoss ? 0.2f : 0.13f;
-    Mesh(e, bar, "Back", MeshKind::Cube, {0, 0, 0.02f}, {width + 0.12f, height + 0.1f, 0.04f},
+    const float height = isBoss ? 0.3f : 0.2f;
+    Mesh(e, bar, "Back", MeshKind::Cube, {0, 0, 0.02f}, {width + 0.14f, height + 0.12f, 0.04f},
          Mat("BarBack", {0.02f, 0.03f, 0.06f, 1}, {0, 0, 0, 1}, true));
     const glm::vec4 fillColor =
         isBoss ? glm::vec4(1.0f, 0.3f, 0.75f, 1) : glm::vec4(0.35f, 1.0f, 0.45f, 1);
@@ -302,6 +295,31 @@ HealthBar& BuildEnemyHealthBar(engine::Engine& e, Object& root, const EnemyLook&
     view._worldFillWidth = width;
     bar.SetActive(false);
     return view;
+}
+
+// The tower's look, in its own space (the ground is 0.9 below its origin): a plinth, a
+// slate body with neon bands, a crown with a socket under each mount and a glowing
+// core between the turrets.
+void BuildTowerModel(engine::Engine& e, Object& root) {
+    const auto steel = Mat("TowerPlinth", {0.12f, 0.14f, 0.22f, 1});
+    const auto slate = Mat("TowerBody", {0.4f, 0.46f, 0.64f, 1}, {0.03f, 0.05f, 0.09f, 1});
+    const auto trim = Mat("TowerTrim", {0.13f, 0.16f, 0.25f, 1}, {0.03f, 0.07f, 0.12f, 1});
+    const auto neon = Mat("TowerNeon", {0.25f, 0.8f, 1.0f, 1}, {0, 0, 0, 1}, true);
+    const auto socket = Mat("TowerSocket", {0.07f, 0.08f, 0.13f, 1}, {0, 0, 0, 1}, true);
+    Mesh(e, root, "Plinth", MeshKind::Cylinder, {0, -0.7f, 0}, {3.1f, 0.4f, 3.1f}, steel);
+    Mesh(e, root, "Body", MeshKind::Cylinder, {0, 0.7f, 0}, {2.2f, 3.2f, 2.2f}, slate);
+    for (int i = 0; i < 2; ++i) {
+        Mesh(e, root, "Band" + std::to_string(i), MeshKind::Cylinder,
+             {0, -0.1f + 1.2f * static_cast<float>(i), 0}, {2.3f, 0.09f, 2.3f}, neon);
+    }
+    Mesh(e, root, "Crown", MeshKind::Cylinder, {0, 2.3f, 0}, {2.9f, 0.25f, 2.9f}, trim);
+    Mesh(e, root, "CrownRim", MeshKind::Cylinder, {0, 2.15f, 0}, {3.0f, 0.07f, 3.0f}, neon);
+    for (int i = 0; i < 4; ++i) {
+        Mesh(e, root, "Socket" + std::to_string(i), MeshKind::Cylinder,
+             SideAxis(i) * 0.75f + glm::vec3(0.0f, 2.45f, 0.0f), {0.95f, 0.08f, 0.95f}, socket);
+    }
+    Mesh(e, root, "Core", MeshKind::Sphere, {0, 2.75f, 0}, glm::vec3(0.5f),
+         Mat("TowerCore", {0.6f, 0.95f, 1, 1}, {0.3f, 0.75f, 1, 1}, true));
 }
 
 }  // namespace
@@ -324,30 +342,6 @@ std::vector<std::shared_ptr<engine::Material>> TurretMaterials() {
                            rgb * 0.8f + glm::vec4(0.12f, 0.12f, 0.12f, 0.2f), Glow(color, 0.55f)));
     }
     return list;
-}
-
-// The tower's look, in its own space (the ground is 0.9 below its origin): a plinth, a
-// slate body with neon bands, a crown with a socket under each mount and a glowing
-// core between the turrets.
-void BuildTowerModel(engine::Engine& e, Object& root) {
-    const auto steel = Mat("TowerPlinth", {0.12f, 0.14f, 0.22f, 1});
-    const auto slate = Mat("TowerBody", {0.4f, 0.46f, 0.64f, 1}, {0.03f, 0.05f, 0.09f, 1});
-    const auto trim = Mat("TowerTrim", {0.13f, 0.16f, 0.25f, 1}, {0.03f, 0.07f, 0.12f, 1});
-    const auto neon = Mat("TowerNeon", {0.25f, 0.8f, 1.0f, 1}, {0, 0, 0, 1}, true);
-    Mesh(e, root, "Plinth", MeshKind::Cylinder, {0, -0.7f, 0}, {3.1f, 0.4f, 3.1f}, steel);
-    Mesh(e, root, "Body", MeshKind::Cylinder, {0, 0.7f, 0}, {2.2f, 3.2f, 2.2f}, slate);
-    for (int i = 0; i < 2; ++i) {
-        Mesh(e, root, "Band" + std::to_string(i), MeshKind::Cylinder,
-             {0, -0.1f + 1.2f * static_cast<float>(i), 0}, {2.3f, 0.09f, 2.3f}, neon);
-    }
-    Mesh(e, root, "Crown", MeshKind::Cylinder, {0, 2.3f, 0}, {2.9f, 0.25f, 2.9f}, trim);
-    Mesh(e, root, "CrownRim", MeshKind::Cylinder, {0, 2.15f, 0}, {3.0f, 0.07f, 3.0f}, neon);
-    for (int i = 0; i < 4; ++i) {
-        Mesh(e, root, "Socket" + std::to_string(i), MeshKind::Cylinder,
-             SideAxis(i) * 0.75f + glm::vec3(0.0f, 2.45f, 0.0f), {0.95f, 0.08f, 0.95f}, steel);
-    }
-    Mesh(e, root, "Core", MeshKind::Sphere, {0, 2.75f, 0}, glm::vec3(0.5f),
-         Mat("TowerCore", {0.6f, 0.95f, 1, 1}, {0.3f, 0.75f, 1, 1}, true));
 }
 
 Object& BuildTower(engine::Engine& e) {
@@ -398,7 +392,6 @@ Object& BuildPlayer(engine::Engine& e) {
     // without, so its parts are modelled 2.5 times flatter than they look.
     const auto white = Mat("TurretWhite", {1, 1, 1, 1});
     const auto metal = Mat("TurretMetal", {0.2f, 0.22f, 0.3f, 1}, {0.02f, 0.03f, 0.05f, 1});
-    Mesh(e, root, "Collar", MeshKind::Cylinder, {0, 0.02f, 0}, {0.8f, 0.04f, 0.8f}, metal);
     auto& base =
         Mesh(e, root, "Base", MeshKind::Cylinder, {0, 0.12f, 0}, {0.62f, 0.2f, 0.62f}, white);
     Object& head = e.CreateObject("Head", &root);
@@ -576,46 +569,6 @@ Object& BuildGameAssets(engine::Engine& e) {
     assets.enemyTypeSO_Refs = {make(EnemyType::Basic), make(EnemyType::Slowly),
                                make(EnemyType::Speedy), make(EnemyType::BOS)};
     return root;
-}
-
-// SHOWCASE-TEMP
-void ShowcaseTemp(engine::Engine& e) {
-    const EnemyType kinds[4] = {EnemyType::Basic, EnemyType::Slowly, EnemyType::Speedy,
-                                EnemyType::BOS};
-    for (int i = 0; i < 4; ++i) {
-        Object& root = e.CreateObject("Showcase");
-        Object& model = e.CreateObject("Model", &root);
-        BuildEnemyModel(e, model, kinds[i]);
-        HealthBar& bar = BuildEnemyHealthBar(e, root, LookOf(kinds[i]), kinds[i] == EnemyType::BOS);
-        bar.GetObject().SetActive(true);
-        const glm::vec3 at = glm::vec3(kTowerX, 4.0f, kTowerZ) + SideAxis(i) * 7.0f;
-        root.GetTransform().SetPosition(at);
-        root.GetTransform().LookAt(glm::vec3(kTowerX, 4.0f, kTowerZ));
-        Object& side = e.CreateObject("Showcase2");
-        Object& m2 = e.CreateObject("Model", &side);
-        BuildEnemyModel(e, m2, kinds[i]);
-        side.GetTransform().SetPosition(at + SideAxis(i + 1) * 3.0f);
-        side.GetTransform().LookAt(at + SideAxis(i + 1) * 3.0f + SideAxis(i + 1));
-    }
-    e.Tweens().Float(0.0f, 1.0f, 1.3f, [](float) {}).OnComplete([&e] {
-        const glm::vec3 c(kTowerX, 4.0f, kTowerZ);
-        BuildHitEffect(e).GetTransform().SetPosition(c + SideAxis(0) * 10.0f);
-        BuildBossHitEffect(e).GetTransform().SetPosition(c + SideAxis(3) * 10.0f);
-        BuildDeathEffect(e).GetTransform().SetPosition(c + SideAxis(1) * 10.0f);
-        BuildLevelUpEffect(e).GetTransform().SetPosition({kTowerX, 4.3f, kTowerZ});
-        for (int k = 0; k < 4; ++k) {
-            Object& t = BuildTurretTracer(e, static_cast<ColorType>(k));
-            t.GetTransform().SetPosition(c + SideAxis(k) * 2.0f);
-            e.Tweens().Move(t, c + SideAxis(k) * 12.0f, 0.8f).SetEase(engine::Ease::Linear);
-        }
-        Object& et = BuildEnemyTracer(e, EnemyType::Basic);
-        et.GetTransform().SetPosition(c + SideAxis(2) * 12.0f + SideAxis(3) * 2.0f);
-        e.Tweens().Move(et, c + SideAxis(3) * 2.0f, 0.8f).SetEase(engine::Ease::Linear);
-    });
-    for (int i = 0; i < 5; ++i) {
-        Object& c = BuildCoin(e);
-        c.GetTransform().SetPosition(glm::vec3(kTowerX + 3.0f + 0.8f * i, 0.0f, kTowerZ - 3.0f));
-    }
 }
 
 void RegisterArenaResources(engine::Engine& e) {

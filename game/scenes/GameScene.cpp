@@ -1,5 +1,4 @@
 #include <array>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -20,9 +19,6 @@
 #include "game/scenes/UiFactory.h"
 #include "game/screens/HealthBar.h"
 
-namespace quadrant::arena {
-void ShowcaseTemp(engine::Engine& e);
-}  // namespace quadrant::arena
 namespace quadrant {
 namespace {
 
@@ -40,7 +36,8 @@ glm::vec3 BoardPoint(float right, float forward, float height = 0.0f) {
            arena::SideAxis(0) * forward;
 }
 
-engine::MeshRenderer& OnBoard(engine::MeshRenderer& r, float yaw = kBoardYaw) {
+// Turns a shape about the vertical; by default onto the board axes.
+engine::MeshRenderer& Yawed(engine::MeshRenderer& r, float yaw = kBoardYaw) {
     r.GetTransform().SetLocalEulerAngles({0.0f, yaw, 0.0f});
     return r;
 }
@@ -57,53 +54,41 @@ void BuildCamera(engine::Engine& e) {
     }
 }
 
-// Tiles, the two diagonals that part the four sides, and a glowing ring under the tower.
+// The board's floor, tiles, the two diagonals that part the four sides, and a glowing
+// ring under the tower. Drawing cost matters on software renderers: the floor is a
+// plane, which is drawn after the other solid shapes, so what stands on it hides the
+// floor instead of painting over it; the ring and the pad inside it are flat cones for
+// the same reason (drawn after the tower's cylinders), and all the marks are unlit.
 void BuildFloor(engine::Engine& e) {
-    if (!std::getenv("PX_NOBOARD"))
-        OnBoard(props::MakeShape(
-            e, "ArenaFloor", std::getenv("PX_CUBEFLOOR") ? MeshKind::Cube : MeshKind::Plane,
-            BoardPoint(0.0f, 0.0f, std::getenv("PX_CUBEFLOOR") ? -0.25f : 0.0f),
-            {2.0f * kBoardHalf, std::getenv("PX_CUBEFLOOR") ? 0.5f : 1.0f, 2.0f * kBoardHalf},
-            {0.075f, 0.095f, 0.17f, 1}));
-    if (std::getenv("PX_DECOR"))
-        return;
+    Yawed(props::MakeShape(e, "ArenaFloor", MeshKind::Plane, BoardPoint(0.0f, 0.0f),
+                           {2.0f * kBoardHalf, 1.0f, 2.0f * kBoardHalf},
+                           {0.075f, 0.095f, 0.17f, 1}));
     const glm::vec4 grid(0.085f, 0.13f, 0.24f, 1);
     // Lines every 8 units split the board into 4 x 4 tiles.
-    if (!std::getenv("PX_GRID"))
-        for (int i = -1; i <= 1; ++i) {
-            const float at = 8.0f * static_cast<float>(i);
-            const glm::vec3 size(0.07f, 0.02f, 2.0f * kBoardHalf - 0.4f);
-            OnBoard(props::MakeGlow(e, "GridAlong" + std::to_string(i + 1), MeshKind::Cube,
-                                    BoardPoint(at, 0.0f, 0.01f), size, grid));
-            OnBoard(props::MakeGlow(e, "GridAcross" + std::to_string(i + 1), MeshKind::Cube,
-                                    BoardPoint(0.0f, at, 0.01f), size, grid),
-                    kBoardYaw + 90.0f);
-        }
-    if (!std::getenv("PX_GRID"))
-        for (int i = 0; i < 2; ++i) {
-            OnBoard(props::MakeGlow(e, "SideLine" + std::to_string(i), MeshKind::Cube,
-                                    BoardPoint(0.0f, 0.0f, 0.015f),
-                                    {0.1f, 0.02f, 2.0f * kBoardHalf * 1.41f - 1.0f},
-                                    {0.13f, 0.2f, 0.36f, 1}),
-                    90.0f * static_cast<float>(i));
-        }
-    if (std::getenv("PX_RINGS"))
-        return;
-    if (std::getenv("PX_CYL")) {
-        props::MakeGlow(e, "TowerRing", MeshKind::Cylinder, BoardPoint(0.0f, 0.0f, 0.03f),
-                        {5.8f, 0.02f, 5.8f}, {0.2f, 0.75f, 1.0f, 1});
-        props::MakeGlow(e, "TowerPad", MeshKind::Cylinder, BoardPoint(0.0f, 0.0f, 0.045f),
-                        {5.3f, 0.03f, 5.3f}, {0.05f, 0.065f, 0.12f, 1});
-        return;
+    for (int i = -1; i <= 1; ++i) {
+        const float at = 8.0f * static_cast<float>(i);
+        const glm::vec3 size(0.07f, 0.02f, 2.0f * kBoardHalf - 0.4f);
+        Yawed(props::MakeGlow(e, "GridAlong" + std::to_string(i + 1), MeshKind::Cube,
+                              BoardPoint(at, 0.0f, 0.01f), size, grid));
+        Yawed(props::MakeGlow(e, "GridAcross" + std::to_string(i + 1), MeshKind::Cube,
+                              BoardPoint(0.0f, at, 0.01f), size, grid),
+              kBoardYaw + 90.0f);
     }
-    props::MakeGlow(e, "TowerRing", MeshKind::Cone, BoardPoint(0.0f, 0.0f, 0.035f),
+    for (int i = 0; i < 2; ++i) {
+        Yawed(props::MakeGlow(
+                  e, "SideLine" + std::to_string(i), MeshKind::Cube, BoardPoint(0.0f, 0.0f, 0.015f),
+                  {0.1f, 0.02f, 2.0f * kBoardHalf * 1.41f - 1.0f}, {0.13f, 0.2f, 0.36f, 1}),
+              90.0f * static_cast<float>(i));
+    }
+    // A flat cone rises from its rim to its centre: both rims sit clear of the lines.
+    props::MakeGlow(e, "TowerRing", MeshKind::Cone, BoardPoint(0.0f, 0.0f, 0.055f),
                     {5.8f, 0.03f, 5.8f}, {0.2f, 0.75f, 1.0f, 1});
-    props::MakeGlow(e, "TowerPad", MeshKind::Cone, BoardPoint(0.0f, 0.0f, 0.075f),
+    props::MakeGlow(e, "TowerPad", MeshKind::Cone, BoardPoint(0.0f, 0.0f, 0.105f),
                     {5.3f, 0.03f, 5.3f}, {0.05f, 0.065f, 0.12f, 1});
 }
 
-// A raised rail round the board with a neon strip on its inner edge, and a pylon at
-// every corner.
+// A rail round the board that also shows the board's thickness, a neon strip on its
+// inner edge, and a pylon at every corner.
 void BuildBorder(engine::Engine& e) {
     const float rail = kBoardHalf + 0.2f;
     const glm::vec4 steel(0.12f, 0.15f, 0.25f, 1);
@@ -117,19 +102,19 @@ void BuildBorder(engine::Engine& e) {
         };
         const float yaw = alongRight ? kBoardYaw + 90.0f : kBoardYaw;
         const std::string n = std::to_string(i);
-        OnBoard(props::MakeShape(e, "Rail" + n, MeshKind::Cube, at(rail, 0.2f),
-                                 {0.4f, 0.4f, 2.0f * rail + 0.4f}, steel),
-                yaw);
-        OnBoard(props::MakeGlow(e, "RailStrip" + n, MeshKind::Cube, at(rail - 0.22f, 0.36f),
-                                {0.07f, 0.1f, 2.0f * rail}, neon),
-                yaw);
+        Yawed(props::MakeShape(e, "Rail" + n, MeshKind::Cube, at(rail, -0.1f),
+                               {0.4f, 1.0f, 2.0f * rail + 0.4f}, steel),
+              yaw);
+        Yawed(props::MakeGlow(e, "RailStrip" + n, MeshKind::Cube, at(rail - 0.22f, 0.36f),
+                              {0.07f, 0.1f, 2.0f * rail}, neon),
+              yaw);
     }
     for (int i = 0; i < 4; ++i) {
         const float r = i % 2 == 0 ? 1.0f : -1.0f;
         const float f = i < 2 ? 1.0f : -1.0f;
-        OnBoard(props::MakeShape(e, "Pylon" + std::to_string(i), MeshKind::Cube,
-                                 BoardPoint(r * rail, f * rail, 0.7f), {0.9f, 1.4f, 0.9f},
-                                 {0.1f, 0.12f, 0.2f, 1}, nullptr, {0.1f, 0.3f, 0.55f, 1}));
+        Yawed(props::MakeShape(e, "Pylon" + std::to_string(i), MeshKind::Cube,
+                               BoardPoint(r * rail, f * rail, 0.5f), {0.9f, 1.8f, 0.9f},
+                               {0.1f, 0.12f, 0.2f, 1}, nullptr, {0.1f, 0.3f, 0.55f, 1}));
     }
 }
 
@@ -142,30 +127,23 @@ void BuildSpawnGates(engine::Engine& e) {
             glm::vec3(arena::kTowerX, 0.0f, arena::kTowerZ) + along * arena::kSpawnDistance;
         const float yaw = arena::SideYaw(side);
         const std::string n = DirectionName(static_cast<Direction>(side));
-        OnBoard(
-            props::MakeShape(e, "SpawnGate" + n, MeshKind::Cube, centre + glm::vec3(0, 0.02f, 0),
-                             {8.2f, 0.04f, 1.8f}, {0.14f, 0.17f, 0.3f, 1}),
-            yaw);
-        OnBoard(props::MakeGlow(e, "SpawnGateEdge" + n, MeshKind::Cube,
-                                centre - along * 0.9f + glm::vec3(0, 0.03f, 0),
-                                {8.2f, 0.04f, 0.14f}, {0.3f, 0.62f, 1.0f, 1}),
-                yaw);
+        Yawed(props::MakeShape(e, "SpawnGate" + n, MeshKind::Cube, centre + glm::vec3(0, 0.02f, 0),
+                               {8.2f, 0.04f, 1.8f}, {0.14f, 0.17f, 0.3f, 1}),
+              yaw);
+        Yawed(props::MakeGlow(e, "SpawnGateEdge" + n, MeshKind::Cube,
+                              centre - along * 0.9f + glm::vec3(0, 0.03f, 0), {8.2f, 0.04f, 0.14f},
+                              {0.3f, 0.62f, 1.0f, 1}),
+              yaw);
     }
 }
 
-// The camera, a cool key light, a cyan glow at the foot of the tower and the board.
+// The camera, a cool key light and the board.
 void BuildStage(engine::Engine& e) {
     BuildCamera(e);
     props::MakeSun(e, {58.0f, 80.0f, 0.0f}, 0.55f);
-    if (!std::getenv("PX_GLOW"))
-        props::MakePointLight(e, "TowerGlow", BoardPoint(0.0f, 0.0f, 0.8f), {0.3f, 0.8f, 1.0f, 1},
-                              1.6f, 7.0f);
-    if (!std::getenv("PX_FLOOR"))
-        BuildFloor(e);
-    if (!std::getenv("PX_BORDER"))
-        BuildBorder(e);
-    if (!std::getenv("PX_GATES"))
-        BuildSpawnGates(e);
+    BuildFloor(e);
+    BuildBorder(e);
+    BuildSpawnGates(e);
 }
 
 // A bar of the run's screen with its icon on the left: the slider draws itself,
@@ -196,8 +174,6 @@ void BuildRunScreen(engine::Engine& e, InGameData& data) {
     Object& canvas = ui::MakeCanvas(e, "GameCanvas");
     auto& panel = ui::MakePanel(canvas, "HudPanel", {0.06f, 0.08f, 0.15f, 0.88f}, 26.0f);
     panel.raycastTarget = false;  // taps on it still turn the tower
-    if (std::getenv("PX_NOPANEL"))
-        panel.visible = false;
     panel.Place(engine::UiAnchor::Top, {0.0f, 112.0f}, {680.0f, 116.0f});
     data._healthBar = engine::Ref<HealthBar>(
         MakeRunBar(canvas, "HealthBar", engine::Icon::Heart, ui::Palette::Danger, 130.0f, 34.0f));
@@ -307,8 +283,6 @@ void BuildGameScene(engine::Engine& e) {
     towers._playerMaterialList = arena::TurretMaterials();
     e.CreateObject("InputSystem").AddComponent<InputSystem>();
     BuildSpawner(e);
-    if (std::getenv("QLOOK_SHOWCASE"))
-        arena::ShowcaseTemp(e);
 }
 
 void BuildTutorialScene(engine::Engine& e) {
