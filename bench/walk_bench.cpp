@@ -16,8 +16,11 @@ using namespace bench_arena;
 constexpr float kStartRadius = 16.0f;
 
 // One engine frame; a function of its own so that callgrind can count just this.
+// The barrier after the call keeps it from becoming a jump, which callgrind would not
+// count as inside this function.
 __attribute__((noinline)) void WalkFrameEngine(engine::Engine& e) {
     e.Step(kStep);
+    benchmark::ClobberMemory();
 }
 
 void WalkingEnemies(benchmark::State& state) {
