@@ -1,6 +1,8 @@
 // The physics world at arena scale, through live objects: turret-length rays against a
-// thousand enemy spheres, and a frame's Step with a thousand colliders walking while the
-// tower's four detector volumes collect the enemies around it.
+// thousand enemy spheres, a frame's Step with a thousand colliders walking while the
+// tower's four detector volumes collect the enemies around it, and whole frames of a
+// ring of enemies around the tower all shooting at it (bench/ring_ratio.sh compares
+// 5,000 with 500 of them).
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -8,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/EngineArena.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace {
@@ -109,5 +112,33 @@ void BM_StepWithTowerDetectors(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_StepWithTowerDetectors)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Enemies standing around the tower at attack distance, each casting its shot ray at the
+// tower layer every frame. Their ring is crowded: a ray crosses the cells of many other
+// enemies on its way in, none of which its mask accepts. The cost per enemy should not
+// grow with the crowd.
+void AttackingRing(benchmark::State& state) {
+    using namespace bench_arena;
+    Engine e(bench_arena::QuietOptions());
+    BuildTower(e);
+    const auto count = static_cast<int>(state.range(0));
+    std::vector<Shooter*> shooters;
+    for (int i = 0; i < count; ++i) {
+        Shooter& s = BuildEnemy<Shooter>(e, RingPoint(i, count, 6.5f));
+        s.reach = 8.0f;
+        shooters.push_back(&s);
+    }
+    e.Step(kStep);
+    for (auto _ : state)
+        e.Step(kStep);
+    std::int64_t hits = 0;
+    for (const Shooter* s : shooters)
+        hits += s->hits;
+    state.counters["hit_rate"] =
+        benchmark::Counter(static_cast<double>(hits) / static_cast<double>(std::max<std::int64_t>(
+                                                           1, (state.iterations() + 1) * count)));
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(AttackingRing)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -32,6 +32,16 @@ nlohmann::json DumpState(Engine& engine, const GameHooks& hooks) {
     });
     j["objects"] = std::move(names);
     j["game"] = hooks.dumpGame ? hooks.dumpGame(engine) : nlohmann::json::object();
+    const StepProfile& profile = engine.Profile();
+    nlohmann::json phases = nlohmann::json::object();
+    const auto add = [&](const char* part, const PhaseTimes& times) {
+        times.ForEach([&](const char* name, double ms) { phases[part][name] = ms; });
+    };
+    add("last", profile.last);
+    add("sum", profile.sum);
+    add("max", profile.max);
+    phases["frames"] = profile.frames;
+    j["profile"] = std::move(phases);
     return j;
 }
 

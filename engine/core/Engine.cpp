@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/core/Tween.h"
@@ -10,6 +11,18 @@ namespace engine {
 namespace {
 
 Engine* g_current = nullptr;
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The delayed-actions heap keeps the smallest (due, order) on top.
+template <class D>
+bool LaterThan(const D& a, const D& b) {
+    return a.due != b.due ? a.due > b.due : a.order > b.order;
+}
 
 // `o` and every descendant whose own active flag is on (the part of the tree that is
 // active when `o` is), parents before children.
@@ -114,6 +127,10 @@ void Engine::EndBuild() {
 
 void Engine::OnAttached(Component& c) {
     components_.push_back(&c);
+    if (c.hooks_ & kHookUpdate)
+        updaters_.push_back(&c);
+    if (c.hooks_ & kHookLateUpdate)
+        lateUpdaters_.push_back(&c);
     if (buildDepth_ > 0) {
         pendingCreate_.emplace_back(c);
     } else if (c.object_->ActiveInHierarchy()) {
@@ -223,6 +240,7 @@ std::vector<Object*> Engine::RootObjects() const {
 
 void Engine::Invoke(float delay, std::function<void()> action) {
     delayed_.push_back(Delayed{time_.GameTime() + delay, delayedOrder_++, std::move(action)});
+    std::push_heap(delayed_.begin(), delayed_.end(), LaterThan<Delayed>);
 }
 
 void Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
@@ -239,20 +257,56 @@ void Engine::RunHooks(FramePhase phase) {
 }
 
 void Engine::Step(float realDeltaSeconds, const std::vector<PointerEvent>& pointers) {
+    PhaseTimes frame;
+    const Clock::time_point start = Clock::now();
+    Clock::time_point mark = start;
+    // Sets `field` to the time since the last mark.
+    const auto lap = [&mark](double& field) {
+        const Clock::time_point now = Clock::now();
+        field = Milliseconds(mark, now);
+        mark = now;
+    };
     time_.BeginFrame(realDeltaSeconds);
     input_.BeginFrame(pointers);
     RunHooks(FramePhase::AfterInput);
+    lap(frame.input);
     RunHooks(FramePhase::Physics);
+    lap(frame.physics);
     RunStarts();
+    lap(frame.starts);
     RunUpdates(false);
+    lap(frame.update);
     routines_.ResumeDue();
+    lap(frame.routines);
     tweens_->Advance();
+    lap(frame.tweens);
     RunUpdates(true);
     RunHooks(FramePhase::AfterLateUpdate);
+    lap(frame.lateUpdate);
     RunDelayed();
+    lap(frame.delayed);
     RunDestruction();
+    lap(frame.destruction);
     scenes_.EndOfFrame();
+    lap(frame.sceneChange);
     RunHooks(FramePhase::EndOfFrame);
+    lap(frame.endOfFrame);
+    frame.total = Milliseconds(start, mark);
+    Record(frame);
+}
+
+void Engine::Record(const PhaseTimes& frame) {
+    static constexpr double PhaseTimes::*kFields[] = {
+        &PhaseTimes::input,       &PhaseTimes::physics,    &PhaseTimes::starts,
+        &PhaseTimes::update,      &PhaseTimes::routines,   &PhaseTimes::tweens,
+        &PhaseTimes::lateUpdate,  &PhaseTimes::delayed,    &PhaseTimes::destruction,
+        &PhaseTimes::sceneChange, &PhaseTimes::endOfFrame, &PhaseTimes::total};
+    profile_.last = frame;
+    ++profile_.frames;
+    for (const auto field : kFields) {
+        profile_.sum.*field += frame.*field;
+        profile_.max.*field = std::max(profile_.max.*field, frame.*field);
+    }
 }
 
 void Engine::RunStarts() {
@@ -270,9 +324,11 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates(bool late) {
-    const std::size_t n = components_.size();
+    // By index up to the size at the start: components added meanwhile have not started.
+    const std::vector<Component*>& list = late ? lateUpdaters_ : updaters_;
+    const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (!c->started_ || !c->enabledCalled_ || c->destroyRequested_ || c->destroyed_ ||
             c->object_->destroyRequested_)
             continue;
@@ -285,23 +341,21 @@ void Engine::RunUpdates(bool late) {
 }
 
 void Engine::RunDelayed() {
-    if (delayed_.empty())
-        return;
+    // Only what was due when the phase began: an action asking for another one, even
+    // with no delay, has it run next frame.
     const double now = time_.GameTime();
     std::vector<Delayed> due;
-    for (auto it = delayed_.begin(); it != delayed_.end();) {
-        if (it->due <= now) {
-            due.push_back(std::move(*it));
-            it = delayed_.erase(it);
-        } else {
-            ++it;
-        }
+    due.swap(dueScratch_);
+    while (!delayed_.empty() && delayed_.front().due <= now) {
+        std::pop_heap(delayed_.begin(), delayed_.end(), LaterThan<Delayed>);
+        due.push_back(std::move(delayed_.back()));
+        delayed_.pop_back();
     }
-    std::sort(due.begin(), due.end(), [](const Delayed& a, const Delayed& b) {
-        return a.due != b.due ? a.due < b.due : a.order < b.order;
-    });
     for (auto& d : due)
         d.action();
+    due.clear();
+    if (dueScratch_.empty())
+        dueScratch_.swap(due);  // keeps the capacity for the next frame
 }
 
 void Engine::DestroyComponentNow(Component& c) {
@@ -343,9 +397,11 @@ void Engine::DestroyNow(Object& o) {
         obj->destroyed_ = true;
         obj->life_->alive = false;
     }
+    destroyedObjects_ += tree.size();
     if (Transform* parent = o.GetTransform().Parent()) {
         std::erase(parent->children_, &o.GetTransform());
         o.GetTransform().parent_ = nullptr;
+        o.GetTransform().Touch();
     }
 }
 
@@ -368,17 +424,18 @@ void Engine::RunDestruction() {
 }
 
 void Engine::FreeDestroyed() {
-    bool any = !componentGraveyard_.empty();
-    for (auto& o : objects_) {
-        if (o->destroyed_) {
-            graveyard_.push_back(std::move(o));
-            any = true;
-        }
-    }
-    if (!any)
+    if (destroyedObjects_ == 0 && componentGraveyard_.empty())
         return;
+    destroyedObjects_ = 0;
+    for (auto& o : objects_) {
+        if (o->destroyed_)
+            graveyard_.push_back(std::move(o));
+    }
     std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o; });
-    std::erase_if(components_, [](const Component* c) { return c->destroyed_; });
+    const auto gone = [](const Component* c) { return c->destroyed_; };
+    std::erase_if(components_, gone);
+    std::erase_if(updaters_, gone);
+    std::erase_if(lateUpdaters_, gone);
     graveyard_.clear();
     componentGraveyard_.clear();
 }
@@ -394,7 +451,7 @@ void Engine::DestroySceneNow(int handle) {
 void Engine::SendTriggerEnter(Object& target, Object& other) {
     for (std::size_t i = 0; i < target.components_.size(); ++i) {
         Component& c = *target.components_[i];
-        if (c.enabledCalled_ && !c.destroyRequested_)
+        if ((c.hooks_ & kHookTriggerEnter) && c.enabledCalled_ && !c.destroyRequested_)
             c.OnTriggerEnter(other);
     }
 }
@@ -402,7 +459,7 @@ void Engine::SendTriggerEnter(Object& target, Object& other) {
 void Engine::SendTriggerExit(Object& target, Object& other) {
     for (std::size_t i = 0; i < target.components_.size(); ++i) {
         Component& c = *target.components_[i];
-        if (c.enabledCalled_ && !c.destroyRequested_)
+        if ((c.hooks_ & kHookTriggerExit) && c.enabledCalled_ && !c.destroyRequested_)
             c.OnTriggerExit(other);
     }
 }

@@ -11,7 +11,8 @@
 //   6. routines    routines whose wait is over resume, in start order
 //   7. tweens      tweens advance
 //   8. late update OnLateUpdate, in creation order; AfterLateUpdate hooks
-//   9. delayed     timed actions that are due (timed destroys, pool returns)
+//   9. delayed     timed actions that are due (timed destroys, pool returns), by due
+//                  time, then in the order they were asked for
 //  10. destruction objects and components destroyed this frame go away: OnDisable,
 //                  OnDestroy, and every Ref to them reads empty
 //  11. scene change  a requested or finished load replaces the scene
@@ -19,7 +20,10 @@
 //
 // Components created during phases 4-8 get OnCreate/OnEnable at once and their
 // OnStart in phase 4 of the next frame; they are first updated in that frame.
+// Phases 5 and 8 visit only components whose type overrides the hook (see
+// ComponentHooks). Step times each phase into a StepProfile.
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -54,6 +58,47 @@ struct EngineOptions {
 };
 
 enum class FramePhase { AfterInput, Physics, AfterLateUpdate, EndOfFrame };
+
+// How long each phase of Step took, in milliseconds.
+struct PhaseTimes {
+    double input = 0.0;  // time and input, with the AfterInput hooks
+    double physics = 0.0;
+    double starts = 0.0;
+    double update = 0.0;
+    double routines = 0.0;
+    double tweens = 0.0;
+    double lateUpdate = 0.0;  // with the AfterLateUpdate hooks
+    double delayed = 0.0;
+    double destruction = 0.0;
+    double sceneChange = 0.0;
+    double endOfFrame = 0.0;
+    double total = 0.0;
+
+    // Calls f(name, value) for every field, in frame order, total last.
+    template <class F>
+    void ForEach(F&& f) const {
+        f("input", input);
+        f("physics", physics);
+        f("starts", starts);
+        f("update", update);
+        f("routines", routines);
+        f("tweens", tweens);
+        f("lateUpdate", lateUpdate);
+        f("delayed", delayed);
+        f("destruction", destruction);
+        f("sceneChange", sceneChange);
+        f("endOfFrame", endOfFrame);
+        f("total", total);
+    }
+};
+
+// The phase times of the last Step, and their sum and maximum over every Step so far.
+struct StepProfile {
+    PhaseTimes last;
+    PhaseTimes sum;
+    PhaseTimes max;
+    std::uint64_t frames = 0;
+};
 
 // A service the engine owns (physics world, user interface, audio, renderer...).
 class Service {
@@ -116,6 +161,7 @@ public:
     // One frame (phases 1-11 and the EndOfFrame hooks).
     void Step(float realDeltaSeconds, const std::vector<PointerEvent>& pointers = {});
     void AddPhaseHook(FramePhase phase, std::function<void()> hook);
+    const StepProfile& Profile() const { return profile_; }
 
     // Calls OnApplicationQuit everywhere, then destroys every object.
     void Shutdown();
@@ -163,6 +209,7 @@ private:
     void RunDestruction();
     void RunHooks(FramePhase phase);
     void FreeDestroyed();
+    void Record(const PhaseTimes& frame);
 
     EngineOptions options_;
     Time time_;
@@ -175,7 +222,10 @@ private:
     std::unique_ptr<TweenManager> tweens_;
 
     std::vector<std::unique_ptr<Object>> objects_;
-    std::vector<Component*> components_;  // creation order; null once destroyed
+    std::vector<Component*> components_;  // creation order
+    // Creation order, only components whose type overrides OnUpdate / OnLateUpdate.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Component>> pendingCreate_;
     std::vector<Ref<Object>> destroyQueue_;
@@ -187,7 +237,11 @@ private:
         std::uint64_t order;
         std::function<void()> action;
     };
+    // A heap with the earliest (due, order) on top.
     std::vector<Delayed> delayed_;
+    std::vector<Delayed> dueScratch_;
+    std::size_t destroyedObjects_ = 0;  // destroyed, not yet freed
+    StepProfile profile_;
     std::uint64_t delayedOrder_ = 0;
     std::array<std::vector<std::function<void()>>, 4> hooks_;
     std::unordered_map<std::type_index, Service*> services_;

@@ -34,7 +34,7 @@ void Object::SetActive(bool active) {
 }
 
 void Object::SetLayerRecursively(int layer) {
-    layer_ = layer;
+    SetLayer(layer);
     for (Transform* c : transform_.Children())
         c->GetObject().SetLayerRecursively(layer);
 }
@@ -89,8 +89,9 @@ Object* Object::FindDescendant(std::string_view name) const {
     return nullptr;
 }
 
-void Object::Attach(std::unique_ptr<Component> component) {
+void Object::Attach(std::unique_ptr<Component> component, std::uint8_t hooks) {
     component->object_ = this;
+    component->hooks_ = hooks;
     Component& c = *component;
     components_.push_back(std::move(component));
     engine_.OnAttached(c);

@@ -35,7 +35,14 @@ public:
     bool ActiveInHierarchy() const;
     void SetActive(bool active);
     int Layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer) {
+        if (layer != layer_)
+            ++layerChanges_;
+        layer_ = layer;
+    }
+    // Grows whenever any object's layer changes, so caches sorted by layer (the physics
+    // world's) can tell cheaply whether they need a look.
+    static std::uint64_t LayerChanges() { return layerChanges_; }
     // Sets the layer of this object and every descendant.
     void SetLayerRecursively(int layer);
 
@@ -56,7 +63,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *owned;
-        Attach(std::move(owned));
+        Attach(std::move(owned), ComponentHooks::Of<T>());
         return ref;
     }
 
@@ -113,7 +120,10 @@ public:
 
 private:
     friend class Engine;
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, std::uint8_t hooks);
+
+    // One engine runs on one thread; engines on other threads would share this counter.
+    static inline thread_local std::uint64_t layerChanges_ = 0;
 
     Engine& engine_;
     std::string name_;

@@ -62,6 +62,8 @@ RoutineId RoutineScheduler::Start(Component& owner, Routine routine) {
     entry->ownerLife = owner.Life();
     Entry& e = *entry;
     entries_.push_back(std::move(entry));
+    byOwner_[&owner].push_back(&e);
+    ++live_;
     const RoutineId id{e.id};
     RunStep(e);  // runs at once up to its first wait
     Reap();
@@ -76,13 +78,13 @@ void RoutineScheduler::RunStep(Entry& e) {
     } catch (...) {
         --depth_;
         e.running = false;
-        e.cancelled = true;
+        Cancel(e);
         throw;
     }
     --depth_;
     e.running = false;
     if (e.handle.done())
-        e.cancelled = true;
+        Cancel(e);
 }
 
 bool RoutineScheduler::Due(const Entry& e) const {
@@ -113,55 +115,100 @@ void RoutineScheduler::ResumeDue() {
         const auto life = e.ownerLife.lock();
         if (!life || !life->alive || !e.owner->GetObject().ActiveInHierarchy() ||
             e.owner->IsDestroyRequested() || e.owner->GetObject().IsDestroyRequested()) {
-            e.cancelled = true;
+            Cancel(e);
             continue;
         }
         if (Due(e))
             RunStep(e);
     }
     Reap();
+    if (depth_ == 0 && freed_ > 0)
+        Compact();
+}
+
+void RoutineScheduler::Cancel(Entry& e) {
+    if (e.cancelled)
+        return;
+    e.cancelled = true;
+    --live_;
+    ++unfreed_;
+    const auto found = byOwner_.find(e.owner);
+    if (found == byOwner_.end())
+        return;
+    auto& list = found->second;
+    list.erase(std::find(list.begin(), list.end(), &e));
+    if (list.empty())
+        byOwner_.erase(found);
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
-    for (auto& e : entries_) {
-        if (e->id == id.id)
-            e->cancelled = true;
-    }
+    const auto at = std::lower_bound(
+        entries_.begin(), entries_.end(), id.id,
+        [](const std::unique_ptr<Entry>& e, std::uint64_t value) { return e->id < value; });
+    if (at != entries_.end() && (*at)->id == id.id)
+        Cancel(**at);
     Reap();
 }
 
 void RoutineScheduler::StopOwnedBy(const Component* owner) {
-    for (auto& e : entries_) {
-        if (e->owner == owner)
-            e->cancelled = true;
+    const auto found = byOwner_.find(owner);
+    if (found == byOwner_.end()) {
+        Reap();
+        return;
     }
-    Reap();
+    const std::vector<Entry*> stopping = std::move(found->second);
+    byOwner_.erase(found);
+    for (Entry* e : stopping) {
+        e->cancelled = true;
+        --live_;
+        ++unfreed_;
+    }
+    Reap(&stopping);
 }
 
 void RoutineScheduler::StopAll() {
     for (auto& e : entries_)
-        e->cancelled = true;
+        Cancel(*e);
     Reap();
 }
 
-std::size_t RoutineScheduler::Count() const {
-    std::size_t n = 0;
-    for (const auto& e : entries_)
-        n += e->cancelled ? 0 : 1;
-    return n;
+// A routine is freed only when no routine is running, so a routine that stops itself
+// (or switches off its own object) is never destroyed under its own feet. Routines are
+// freed in start order. When the only ones waiting are those just stopped (the usual
+// case) they are freed without looking at the others.
+void RoutineScheduler::Reap(const std::vector<Entry*>* justCancelled) {
+    if (depth_ > 0 || unfreed_ == 0)
+        return;
+    // A routine's frame may stop routines as it goes (its locals' destructors run game
+    // code): counted as running, so that those are only marked and freed later.
+    ++depth_;
+    const auto free = [this](Entry& e) {
+        Routine::Handle h = e.handle;
+        e.handle = nullptr;
+        --unfreed_;
+        ++freed_;
+        h.destroy();
+    };
+    if (justCancelled && justCancelled->size() == unfreed_) {
+        for (Entry* e : *justCancelled)
+            free(*e);
+    } else {
+        for (std::size_t i = 0; i < entries_.size() && unfreed_ > 0; ++i) {
+            Entry& e = *entries_[i];
+            if (e.cancelled && e.handle && !e.running)
+                free(e);
+        }
+    }
+    --depth_;
+    // Dropping freed entries shifts the list; done once they are most of it, and at the
+    // end of every routine phase.
+    if (freed_ * 2 > entries_.size())
+        Compact();
 }
 
-// A routine is freed only when no routine is running, so a routine that stops itself
-// (or switches off its own object) is never destroyed under its own feet.
-void RoutineScheduler::Reap() {
-    if (depth_ > 0)
-        return;
-    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) {
-        if (!e->cancelled || e->running)
-            return false;
-        e->handle.destroy();
-        return true;
-    });
+void RoutineScheduler::Compact() {
+    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return !e->handle; });
+    freed_ = 0;
 }
 
 }  // namespace engine

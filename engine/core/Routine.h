@@ -13,6 +13,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
@@ -105,7 +106,9 @@ struct RoutineId {
     explicit operator bool() const { return id != 0; }
 };
 
-// Runs every routine of an engine. Owned by the engine.
+// Runs every routine of an engine. Owned by the engine. Routines are listed in start
+// order and, for stopping, by owner, so that switching off or destroying a component
+// costs as much as its own routines.
 class RoutineScheduler {
 public:
     explicit RoutineScheduler(Engine& engine) : engine_(engine) {}
@@ -119,12 +122,13 @@ public:
     void StopAll();
     // The routine phase of a frame.
     void ResumeDue();
-    std::size_t Count() const;
+    // Routines that have not ended.
+    std::size_t Count() const { return live_; }
 
 private:
     struct Entry {
         std::uint64_t id = 0;
-        Routine::Handle handle;
+        Routine::Handle handle;  // null once freed
         const Component* owner = nullptr;
         std::weak_ptr<LifeToken> ownerLife;
         bool running = false;
@@ -132,11 +136,18 @@ private:
     };
     void RunStep(Entry& e);
     bool Due(const Entry& e) const;
-    void Reap();
+    void Cancel(Entry& e);
+    void Reap(const std::vector<Entry*>* justCancelled = nullptr);
+    void Compact();
 
     Engine& engine_;
-    std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<std::unique_ptr<Entry>> entries_;  // start order, so ascending id
+    // The routines of each owner that have not ended, in start order.
+    std::unordered_map<const Component*, std::vector<Entry*>> byOwner_;
     std::uint64_t nextId_ = 0;
+    std::size_t live_ = 0;     // not cancelled
+    std::size_t unfreed_ = 0;  // cancelled, frame not yet destroyed
+    std::size_t freed_ = 0;    // frame destroyed, entry not yet dropped from entries_
     int depth_ = 0;
 };
 

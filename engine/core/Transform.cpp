@@ -28,7 +28,7 @@ glm::vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 glm::quat Transform::Rotation() const {
@@ -40,7 +40,7 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(const glm::quat& world) {
     const glm::quat w = glm::normalize(world);
-    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * w) : w;
+    Assign(localRotation_, parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * w) : w);
 }
 
 glm::vec3 Transform::LossyScale() const {
@@ -82,7 +82,7 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& up) {
 }
 
 void Transform::Rotate(const glm::vec3& eulerDegrees) {
-    localRotation_ = glm::normalize(localRotation_ * EulerToQuat(eulerDegrees));
+    Assign(localRotation_, glm::normalize(localRotation_ * EulerToQuat(eulerDegrees)));
 }
 
 glm::quat Transform::EulerToQuat(const glm::vec3& degrees) {
@@ -130,13 +130,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_)
         std::erase(parent_->children_, this);
     parent_ = parent;
+    Touch();
     if (parent_)
         parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(pos);
         SetRotation(rot);
         const glm::vec3 ps = parent_ ? parent_->LossyScale() : glm::vec3(1.0f);
-        localScale_ = scale / ps;
+        Assign(localScale_, scale / ps);
     }
 }
 
@@ -159,8 +160,11 @@ void Transform::DetachAll() {
     if (parent_)
         std::erase(parent_->children_, this);
     parent_ = nullptr;
-    for (Transform* c : children_)
+    Touch();
+    for (Transform* c : children_) {
         c->parent_ = nullptr;
+        c->Touch();
+    }
     children_.clear();
 }
 

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -20,13 +21,15 @@ public:
     Object& GetObject() const { return owner_; }
 
     glm::vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void SetLocalPosition(const glm::vec3& p) { Assign(localPosition_, p); }
     glm::quat LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+    void SetLocalRotation(const glm::quat& q) { Assign(localRotation_, glm::normalize(q)); }
     glm::vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalScale(const glm::vec3& s) { Assign(localScale_, s); }
     glm::vec3 LocalEulerAngles() const { return QuatToEuler(localRotation_); }
-    void SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = EulerToQuat(degrees); }
+    void SetLocalEulerAngles(const glm::vec3& degrees) {
+        Assign(localRotation_, EulerToQuat(degrees));
+    }
 
     glm::vec3 Position() const;
     void SetPosition(const glm::vec3& world);
@@ -62,6 +65,20 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
     Transform& Root();
 
+    // Change tracking, for caches of world placements (colliders). Every change of a
+    // transform's local values or parent takes a new number from one counter that only
+    // grows, so "has anything on my chain changed since I looked" is a walk up the parents
+    // comparing their numbers with the counter's value at the time of looking. Setting a
+    // value equal to the current one is not a change.
+    static std::uint64_t ChangeCounter() { return counter_; }
+    bool ChangedSince(std::uint64_t counter) const {
+        for (const Transform* t = this; t; t = t->parent_) {
+            if (t->changed_ > counter)
+                return true;
+        }
+        return false;
+    }
+
     static glm::quat EulerToQuat(const glm::vec3& degrees);
     static glm::vec3 QuatToEuler(const glm::quat& q);
     // Rotation whose +Z is `forward` and whose +Y leans towards `up`.
@@ -70,6 +87,16 @@ public:
 private:
     friend class Engine;
     void DetachAll();
+    void Touch() { changed_ = ++counter_; }
+    template <class V>
+    void Assign(V& field, const V& value) {
+        if (field != value)
+            Touch();
+        field = value;
+    }
+
+    // One engine runs on one thread; engines on other threads would share this counter.
+    static inline thread_local std::uint64_t counter_ = 0;
 
     Object& owner_;
     glm::vec3 localPosition_{0.0f};
@@ -77,6 +104,7 @@ private:
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::uint64_t changed_ = 0;  // counter value at the last change
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <glm/gtx/component_wise.hpp>
+
 namespace engine {
 
 namespace {
@@ -141,11 +143,21 @@ void BroadPhase::Update(Id id, const Aabb& bounds) {
     }
     const std::uint32_t slot = found->second;
     Item& item = items_[slot];
+    // Well inside the same cells: CellRange would give the same range (checked without
+    // its cost; NaN fails the test and takes the full way).
+    if (!item.large && glm::all(glm::greaterThanEqual(bounds.min, item.minStays.min)) &&
+        glm::all(glm::lessThanEqual(bounds.min, item.minStays.max)) &&
+        glm::all(glm::greaterThanEqual(bounds.max, item.maxStays.min)) &&
+        glm::all(glm::lessThanEqual(bounds.max, item.maxStays.max))) {
+        item.bounds = bounds;
+        return;
+    }
     glm::ivec3 lo;
     glm::ivec3 hi;
     // The common case for walking objects: same cells, only the box changes.
     if (!item.large && CellRange(bounds, lo, hi) && lo == item.lo && hi == item.hi) {
         item.bounds = bounds;
+        SetStayRegion(item);
         return;
     }
     Unlink(slot);
@@ -195,6 +207,21 @@ bool BroadPhase::CellRange(const Aabb& bounds, glm::ivec3& lo, glm::ivec3& hi) c
     return count <= kMaxCellsPerItem;
 }
 
+// The corners of a box in cells lo..hi may move within these without changing what
+// CellRange gives. Each bound keeps a distance D (in cells) from the boundaries: one
+// hundredth of a cell plus a part of the distance from the origin, ten times CellRange's
+// own margin and float rounding at any coordinate the grid takes. Far out, D leaves
+// nothing and every move takes the full way.
+void BroadPhase::SetStayRegion(Item& item) const {
+    const glm::vec3 lo(item.lo);
+    const glm::vec3 hi(item.hi);
+    const float reachCells = glm::compMax(glm::max(glm::abs(lo), glm::abs(hi))) + 2.0f;
+    const float d = 1e-2f + reachCells * 1e-5f;
+    const auto world = [this](const glm::vec3& cells) { return (cells - kPhase) * cellSize_; };
+    item.minStays = {world(lo + d), world(lo + (1.0f - d))};
+    item.maxStays = {world(hi + d), world(hi + (1.0f - d))};
+}
+
 void BroadPhase::Link(std::uint32_t slot) {
     Item& item = items_[slot];
     item.large = !CellRange(item.bounds, item.lo, item.hi);
@@ -202,6 +229,7 @@ void BroadPhase::Link(std::uint32_t slot) {
         large_.push_back(slot);
         return;
     }
+    SetStayRegion(item);
     ForEachCell(item.lo, item.hi, [&](const glm::ivec3& c) {
         Cell& cell = cells_[Key(c)];
         cell.coord = c;

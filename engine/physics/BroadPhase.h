@@ -68,6 +68,10 @@ private:
         Aabb bounds;
         glm::ivec3 lo{0};  // cell range, inclusive; unused for large items
         glm::ivec3 hi{0};
+        // While the box's corners stay inside these (well clear of every cell boundary
+        // that would change lo or hi), a move is just a new box: see Update.
+        Aabb minStays;
+        Aabb maxStays;
         bool large = false;
         bool live = false;
         mutable std::uint32_t stamp = 0;  // last query that looked at it
@@ -87,6 +91,7 @@ private:
 
     glm::vec3 CellCoordinate(const glm::vec3& p) const;
     bool CellRange(const Aabb& bounds, glm::ivec3& lo, glm::ivec3& hi) const;
+    void SetStayRegion(Item& item) const;
     void Link(std::uint32_t slot);
     void Unlink(std::uint32_t slot);
     void RefreshGridRange() const;

@@ -23,6 +23,17 @@ Placement PlacementOf(const Collider& collider) {
     return {glm::vec3(center), t.Rotation(), glm::abs(t.LossyScale())};
 }
 
+// The centre alone, for a sphere; the common case of an object at the root with no
+// offset is its position (what the full matrix gives for a zero offset, without building
+// the matrix).
+glm::vec3 CenterOf(const Collider& collider) {
+    const Transform& t = collider.GetTransform();
+    if (!t.Parent() && collider.center == glm::vec3(0.0f)) {
+        return t.LocalPosition();
+    }
+    return glm::vec3(t.LocalToWorldMatrix() * glm::vec4(collider.center, 1.0f));
+}
+
 float MaxComponent(const glm::vec3& v) {
     return std::max({v.x, v.y, v.z});
 }
@@ -44,8 +55,8 @@ void Collider::OnDisable() {
 }
 
 Shape SphereCollider::WorldShape() const {
-    const Placement p = PlacementOf(*this);
-    return Sphere{p.center, std::abs(radius) * MaxComponent(p.scale)};
+    const glm::vec3 scale = glm::abs(GetTransform().LossyScale());
+    return Sphere{CenterOf(*this), std::abs(radius) * MaxComponent(scale)};
 }
 
 Shape BoxCollider::WorldShape() const {

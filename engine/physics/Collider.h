@@ -31,6 +31,15 @@ public:
     int Layer() const;
 
 protected:
+    // What the world shape depends on besides the transform, so that the physics world
+    // can tell cheaply whether a collider needs a new shape.
+    struct Settings {
+        glm::vec3 center{0.0f};
+        glm::vec4 size{0.0f};
+        bool operator==(const Settings&) const = default;
+    };
+    virtual Settings CurrentSettings() const = 0;
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -45,6 +54,9 @@ public:
     explicit SphereCollider(float radius = 0.5f) : radius(radius) {}
     float radius = 0.5f;
     Shape WorldShape() const override;
+
+protected:
+    Settings CurrentSettings() const override { return {center, {radius, 0.0f, 0.0f, 0.0f}}; }
 };
 
 // Half extents times the absolute lossy scale, turned with the object.
@@ -53,6 +65,9 @@ public:
     explicit BoxCollider(const glm::vec3& size = glm::vec3(1.0f)) : size(size) {}
     glm::vec3 size{1.0f};  // full edge lengths, local
     Shape WorldShape() const override;
+
+protected:
+    Settings CurrentSettings() const override { return {center, glm::vec4(size, 0.0f)}; }
 };
 
 // Along the local axis `direction`: height times that axis' scale, radius times the
@@ -65,6 +80,11 @@ public:
     float height = 2.0f;  // end to end, caps included
     int direction = 1;    // local axis: 0 = x, 1 = y, 2 = z
     Shape WorldShape() const override;
+
+protected:
+    Settings CurrentSettings() const override {
+        return {center, {radius, height, static_cast<float>(direction), 0.0f}};
+    }
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
@@ -15,6 +16,12 @@ using Id = BroadPhase::Id;
 
 // About an enemy across; the tower's detector volumes span a few cells.
 constexpr float kCellSize = 4.0f;
+// Layers 0-31 have a bucket each; colliders on any other layer (which no mask selects)
+// share the last one, as they still take part in triggers.
+constexpr int kLayerBuckets = 32;
+constexpr int kNoLayerBucket = kLayerBuckets;
+// Up to this many colliders are tested one by one rather than through a grid.
+constexpr std::size_t kDirectTests = 8;
 
 // A collider whose object or self is being destroyed takes part in nothing more, even
 // before the end of the frame takes it out.
@@ -23,7 +30,23 @@ bool Live(const Collider& c) {
 }
 
 bool Accepts(const Collider& c, LayerMask mask, bool includeTriggers) {
-    return Live(c) && (LayerBit(c.Layer()) & mask) != 0 && (includeTriggers || !c.isTrigger);
+    return Live(c) && (LayerBit(c.GetObject().Layer()) & mask) != 0 &&
+           (includeTriggers || !c.isTrigger);
+}
+
+int BucketOf(int layer) {
+    return layer >= 0 && layer < kLayerBuckets ? layer : kNoLayerBucket;
+}
+
+// A sorted list of ids, for the colliders of one bucket.
+void InsertSorted(std::vector<Id>& list, Id id) {
+    list.insert(std::lower_bound(list.begin(), list.end(), id), id);
+}
+void EraseSorted(std::vector<Id>& list, Id id) {
+    const auto at = std::lower_bound(list.begin(), list.end(), id);
+    if (at != list.end() && *at == id) {
+        list.erase(at);
+    }
 }
 
 }  // namespace
@@ -34,8 +57,11 @@ struct PhysicsWorld::Impl {
         Collider* collider = nullptr;  // null: removed, waiting to be compacted away
         Shape shape;
         Aabb bounds;
-        bool trigger = false;  // as of the last refresh
-        bool dormant = false;  // being destroyed: out of the broad phase, waiting for OnDisable
+        Collider::Settings settings;
+        std::uint64_t seen = 0;  // transform change counter when the shape was taken
+        int bucket = -1;         // the layer bucket it is listed in; -1: none (dormant)
+        bool trigger = false;    // as of the last refresh
+        bool dormant = false;    // being destroyed: out of the broad phase, waiting for OnDisable
     };
     // Two registration ids, lo < hi.
     struct Pair {
@@ -46,21 +72,48 @@ struct PhysicsWorld::Impl {
             return a.lo != b.lo ? a.lo < b.lo : a.hi < b.hi;
         }
     };
+    // The colliders on one layer: a grid for crowds, the sorted ids for a few.
+    struct Bucket {
+        BroadPhase broad{kCellSize};
+        std::vector<Id> ids;
+    };
+    // A copy of what the trigger pass needs of a trigger, so that a moved collider tests
+    // the triggers without looking them up.
+    struct TriggerBounds {
+        Id id = 0;
+        Aabb bounds;
+        Shape shape;
+        const Object* object = nullptr;
+    };
+    // What happened to a collider since the last trigger pass.
+    enum Change : std::uint8_t { kSame = 0, kMoved = 1, kGone = 2 };
 
-    BroadPhase broad{kCellSize};
+    std::array<Bucket, kLayerBuckets + 1> buckets;
+    // The triggers, in the same two forms: a moved collider looks for the triggers it
+    // touches here.
+    BroadPhase triggerBroad{kCellSize};
+    std::vector<TriggerBounds> triggers;  // ascending id
     // Ascending id: ids only grow, so appending keeps the order that makes every pass
     // and every notice list repeatable.
     std::vector<Entry> entries;
     std::vector<Pair> pairs;  // overlapping at the last Step, sorted
+    // By id: one byte for every collider ever registered.
+    std::vector<std::uint8_t> changes;
+    std::vector<Id> changed;         // ids marked in `changes`
+    std::vector<std::size_t> moved;  // entries marked as moved, ascending (see RefreshAll)
+    std::uint64_t layerChanges = 0;  // Object::LayerChanges() when buckets last matched
     Id nextId = 1;
     std::size_t removed = 0;  // entries with no collider
     bool stepping = false;
     // Scratch, kept to avoid allocating every frame.
     std::vector<Pair> current;
+    std::vector<Pair> kept;
+    std::vector<Pair> found;
     std::vector<Pair> entered;
     std::vector<Pair> exited;
-    std::vector<Id> found;
+    std::vector<Id> candidates;
     std::vector<Id> queryFound;
+    std::vector<Id> bucketFound;
 
     Entry* Find(Id id) {
         const auto it = std::lower_bound(entries.begin(), entries.end(), id,
@@ -86,16 +139,69 @@ struct PhysicsWorld::Impl {
         return it != entries.end() && it->id == id && it->collider ? &*it : nullptr;
     }
 
+    void Mark(Id id, Change change) {
+        if (changes[id] == kSame) {
+            changed.push_back(id);
+        }
+        changes[id] = std::max(changes[id], static_cast<std::uint8_t>(change));
+    }
+
     void DropPairs(Id id) {
         std::erase_if(pairs, [id](const Pair& p) { return p.lo == id || p.hi == id; });
     }
 
-    void Refresh(Entry& e) {
+    // --- Listing in buckets and the trigger index ------------------------------------
+
+    void List(Entry& e) {
+        e.bucket = BucketOf(e.collider->Layer());
+        Bucket& b = buckets[static_cast<std::size_t>(e.bucket)];
+        b.broad.Insert(e.id, e.bounds);
+        InsertSorted(b.ids, e.id);
+        if (e.trigger) {
+            ListTrigger(e);
+        }
+    }
+
+    void Unlist(Entry& e) {
+        if (e.bucket < 0) {
+            return;
+        }
+        Bucket& b = buckets[static_cast<std::size_t>(e.bucket)];
+        b.broad.Remove(e.id);
+        EraseSorted(b.ids, e.id);
+        e.bucket = -1;
+        if (e.trigger) {
+            UnlistTrigger(e);
+        }
+    }
+
+    std::vector<TriggerBounds>::iterator TriggerAt(Id id) {
+        return std::lower_bound(triggers.begin(), triggers.end(), id,
+                                [](const TriggerBounds& t, Id value) { return t.id < value; });
+    }
+    void ListTrigger(const Entry& e) {
+        triggerBroad.Insert(e.id, e.bounds);
+        triggers.insert(TriggerAt(e.id),
+                        TriggerBounds{e.id, e.bounds, e.shape, &e.collider->GetObject()});
+    }
+    void UnlistTrigger(const Entry& e) {
+        triggerBroad.Remove(e.id);
+        const auto at = TriggerAt(e.id);
+        if (at != triggers.end() && at->id == e.id) {
+            triggers.erase(at);
+        }
+    }
+
+    // Takes the collider's shape, settings and flags afresh.
+    void Take(Entry& e) {
         e.trigger = e.collider->isTrigger;
+        e.settings = e.collider->CurrentSettings();
+        e.seen = Transform::ChangeCounter();
         e.shape = e.collider->WorldShape();
         e.bounds = Bounds(e.shape);
-        broad.Update(e.id, e.bounds);
     }
+
+    // --- Refreshing ------------------------------------------------------------------
 
     // Removal only marks the entry, so that a scene full of colliders going away at once
     // does not shift the list once per collider.
@@ -106,43 +212,164 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // A collider whose transform chain, settings, trigger flag or layer changed gets its
+    // shape again; it counts as moved when the shape or the flag differs. Nothing is
+    // computed for the others.
+    void Refresh(Entry& e) {
+        const Collider& c = *e.collider;
+        const Object& object = c.GetObject();
+        const bool flagChanged = c.isTrigger != e.trigger;
+        const bool layerChanged = BucketOf(object.Layer()) != e.bucket;
+        if (flagChanged || layerChanged) {
+            Unlist(e);
+            Take(e);
+            List(e);
+            Mark(e.id, kMoved);
+            return;
+        }
+        // The settings are compared only while the transforms stand still; a shape taken
+        // for a move already used the current ones (a later check may take it once more).
+        if (!object.GetTransform().ChangedSince(e.seen)) {
+            if (c.CurrentSettings() == e.settings) {
+                return;
+            }
+            e.settings = c.CurrentSettings();
+        }
+        e.seen = Transform::ChangeCounter();
+        // Setting a transform to the value it has is no change, so a shape taken here has
+        // almost always moved; it is not compared with the old one.
+        e.shape = c.WorldShape();
+        e.bounds = Bounds(e.shape);
+        buckets[static_cast<std::size_t>(e.bucket)].broad.Update(e.id, e.bounds);
+        if (e.trigger) {
+            triggerBroad.Update(e.id, e.bounds);
+            TriggerBounds& t = *TriggerAt(e.id);
+            t.bounds = e.bounds;
+            t.shape = e.shape;
+        }
+        Mark(e.id, kMoved);
+    }
+
+    // Also lists, in `moved`, the entries whose pairs the trigger pass must find again
+    // (moved now, or added or moved by SyncTransforms since the last pass).
     void RefreshAll() {
         Compact();
-        for (Entry& e : entries) {
+        moved.clear();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            Entry& e = entries[i];
             if (e.dormant) {
                 continue;
             }
             if (!Live(*e.collider)) {
                 e.dormant = true;
-                broad.Remove(e.id);
-                DropPairs(e.id);
+                Unlist(e);
+                Mark(e.id, kGone);
                 continue;
             }
             Refresh(e);
+            if (changes[e.id] == kMoved) {
+                moved.push_back(i);
+            }
+        }
+        layerChanges = Object::LayerChanges();
+    }
+
+    // Queries read buckets by layer; an object that changed layer since the last refresh
+    // is moved to its new bucket first, so that queries always go by the current layer.
+    void SyncLayers() {
+        if (layerChanges == Object::LayerChanges()) {
+            return;
+        }
+        layerChanges = Object::LayerChanges();
+        for (Entry& e : entries) {
+            if (e.collider && !e.dormant && BucketOf(e.collider->Layer()) != e.bucket) {
+                Unlist(e);
+                List(e);
+            }
         }
     }
 
-    // Every trigger against what its box touches, exactly. Two triggers are tested once,
-    // from the one registered first.
-    void CollectPairs() {
-        current.clear();
-        for (const Entry& t : entries) {
-            if (!t.trigger || t.dormant) {
-                continue;
-            }
-            broad.QueryOverlaps(t.bounds, found);  // ascending
-            std::size_t cursor = 0;
-            for (const Id id : found) {
-                const Entry* o = FindFrom(cursor, id);
-                if (!o || o == &t || (o->trigger && o->id < t.id) ||
-                    &o->collider->GetObject() == &t.collider->GetObject() ||
-                    !Overlaps(t.shape, o->shape)) {
+    // --- Trigger pairs ---------------------------------------------------------------
+
+    // The ids that may touch `e`, ascending: every collider for a trigger, the triggers for
+    // anything else.
+    void Candidates(const Entry& e) {
+        candidates.clear();
+        if (e.trigger) {
+            for (const Bucket& b : buckets) {
+                if (b.ids.empty()) {
                     continue;
                 }
-                current.push_back({std::min(t.id, id), std::max(t.id, id)});
+                b.broad.QueryOverlaps(e.bounds, bucketFound);
+                candidates.insert(candidates.end(), bucketFound.begin(), bucketFound.end());
+            }
+            std::sort(candidates.begin(), candidates.end());
+        } else {
+            triggerBroad.QueryOverlaps(e.bounds, candidates);
+        }
+    }
+
+    // The pairs of a moved collider `m` with what it touches, leaving out the colliders
+    // that moved too and come first (they found the pair themselves).
+    void CollectPairsOf(const Entry& m) {
+        if (!m.trigger && triggers.size() <= kDirectTests) {
+            CollectTriggersOf(m);
+            return;
+        }
+        Candidates(m);
+        std::size_t cursor = 0;
+        for (const Id id : candidates) {
+            const Entry* o = FindFrom(cursor, id);
+            if (!o || o == &m || o->dormant || (!o->trigger && !m.trigger) ||
+                (o->id < m.id && changes[o->id] == kMoved) ||
+                &o->collider->GetObject() == &m.collider->GetObject()) {
+                continue;
+            }
+            // The trigger first, the first registered of two triggers.
+            const bool mFirst = m.trigger && (!o->trigger || m.id < o->id);
+            const bool touching =
+                mFirst ? Overlaps(m.shape, o->shape) : Overlaps(o->shape, m.shape);
+            if (touching) {
+                found.push_back({std::min(m.id, o->id), std::max(m.id, o->id)});
             }
         }
-        std::sort(current.begin(), current.end());
+    }
+
+    // CollectPairsOf for a collider that is not a trigger, when there are few triggers:
+    // straight from the copies in `triggers`.
+    void CollectTriggersOf(const Entry& m) {
+        const Object* object = &m.collider->GetObject();
+        for (const TriggerBounds& t : triggers) {
+            if (!Overlaps(t.bounds, m.bounds) || t.object == object ||
+                (t.id < m.id && changes[t.id] == kMoved) || !Overlaps(t.shape, m.shape)) {
+                continue;
+            }
+            found.push_back({std::min(m.id, t.id), std::max(m.id, t.id)});
+        }
+    }
+
+    // The pairs overlapping now: those of colliders that did not change, kept, and those
+    // of the ones that did, found again.
+    void CollectPairs() {
+        kept.clear();
+        found.clear();
+        for (const Pair& p : pairs) {
+            if (changes[p.lo] == kSame && changes[p.hi] == kSame) {
+                kept.push_back(p);
+            }
+        }
+        for (const std::size_t i : moved) {
+            CollectPairsOf(entries[i]);
+        }
+        std::sort(found.begin(), found.end());
+        current.clear();
+        std::merge(kept.begin(), kept.end(), found.begin(), found.end(),
+                   std::back_inserter(current));
+        for (const Id id : changed) {
+            changes[id] = kSame;
+        }
+        changed.clear();
+        moved.clear();
     }
 
     bool StillPaired(const Pair& p) const {
@@ -153,6 +380,25 @@ struct PhysicsWorld::Impl {
         const Entry* a = Find(p.lo);
         const Entry* b = Find(p.hi);
         return a && b && !a->dormant && !b->dormant && Live(*a->collider) && Live(*b->collider);
+    }
+
+    // --- Queries ---------------------------------------------------------------------
+
+    // The buckets a mask selects that hold anything, and how many colliders they hold.
+    template <class F>
+    std::size_t ForEachBucket(LayerMask mask, F&& f) {
+        std::size_t count = 0;
+        for (int layer = 0; layer < kLayerBuckets; ++layer) {
+            Bucket& b = buckets[static_cast<std::size_t>(layer)];
+            if ((mask & LayerBit(layer)) != 0 && !b.ids.empty()) {
+                count += b.ids.size();
+                f(b);
+            }
+        }
+        return count;
+    }
+    std::size_t CountSelected(LayerMask mask) {
+        return ForEachBucket(mask, [](Bucket&) {});
     }
 };
 
@@ -172,12 +418,16 @@ void PhysicsWorld::Add(Collider& c) {
     if (c.physicsId_ != 0) {
         return;
     }
+    Impl& m = *impl_;
     Impl::Entry e;
-    e.id = impl_->nextId++;
+    e.id = m.nextId++;
     e.collider = &c;
-    impl_->Refresh(e);
+    m.Take(e);
+    m.List(e);
     c.physicsId_ = e.id;
-    impl_->entries.push_back(std::move(e));
+    m.entries.push_back(std::move(e));
+    m.changes.resize(m.nextId, Impl::kSame);
+    m.Mark(c.physicsId_, Impl::kMoved);  // its pairs are found in the next Step
 }
 
 void PhysicsWorld::Remove(Collider& c) {
@@ -188,10 +438,10 @@ void PhysicsWorld::Remove(Collider& c) {
     c.physicsId_ = 0;
     Impl& m = *impl_;
     if (Impl::Entry* e = m.Find(id)) {
+        m.Unlist(*e);
         e->collider = nullptr;
         ++m.removed;
     }
-    m.broad.Remove(id);
     m.DropPairs(id);
 }
 
@@ -200,7 +450,7 @@ std::size_t PhysicsWorld::ColliderCount() const {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    impl_->RefreshAll();
+    impl_->RefreshAll();  // what moved keeps its mark: the next Step finds its pairs
 }
 
 void PhysicsWorld::Step() {
@@ -267,10 +517,11 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     }
     const Ray ray{origin, direction / length};
     Impl& m = *impl_;
+    m.SyncLayers();
     const Impl::Entry* best = nullptr;
     RayHit bestHit;
-    m.broad.QueryRay(ray, maxDistance, [&](Id id, float limit) {
-        const Impl::Entry* e = m.Find(id);
+    // The exact test of one candidate; returns the new limit.
+    const auto test = [&](const Impl::Entry* e, float limit) {
         if (!e || !Accepts(*e->collider, mask, hitTriggers)) {
             return limit;
         }
@@ -278,14 +529,30 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
         if (!h) {
             return limit;
         }
-        // Equal distances go to the first registered, whatever order the grid gave.
+        // Equal distances go to the first registered, whatever order they came in.
         if (!best || h->distance < bestHit.distance ||
-            (h->distance == bestHit.distance && id < best->id)) {
+            (h->distance == bestHit.distance && e->id < best->id)) {
             best = e;
             bestHit = *h;
         }
         return h->distance;
-    });
+    };
+    const auto limit = [&] { return best ? bestHit.distance : maxDistance; };
+    // A mask that selects only a few colliders tests them one by one; otherwise each
+    // selected layer's grid is walked in turn, each walk stopping at the best hit so far.
+    // Layers the mask leaves out are never looked at.
+    if (m.CountSelected(mask) <= kDirectTests) {
+        m.ForEachBucket(mask, [&](Impl::Bucket& b) {
+            for (const Id id : b.ids) {
+                test(m.Find(id), limit());
+            }
+        });
+    } else {
+        m.ForEachBucket(mask, [&](Impl::Bucket& b) {
+            b.broad.QueryRay(ray, limit(),
+                             [&](Id id, float bound) { return test(m.Find(id), bound); });
+        });
+    }
     if (!best) {
         return false;
     }
@@ -301,10 +568,25 @@ void PhysicsWorld::OverlapShape(const Shape& shape, std::vector<Collider*>& out,
                                 bool includeTriggers) {
     out.clear();
     Impl& m = *impl_;
-    m.broad.QueryOverlaps(Bounds(shape), m.queryFound);
+    m.SyncLayers();
+    const Aabb bounds = Bounds(shape);
+    m.queryFound.clear();
+    if (m.CountSelected(mask) <= kDirectTests) {
+        m.ForEachBucket(mask, [&](Impl::Bucket& b) {
+            m.queryFound.insert(m.queryFound.end(), b.ids.begin(), b.ids.end());
+        });
+    } else {
+        m.ForEachBucket(mask, [&](Impl::Bucket& b) {
+            b.broad.QueryOverlaps(bounds, m.bucketFound);
+            m.queryFound.insert(m.queryFound.end(), m.bucketFound.begin(), m.bucketFound.end());
+        });
+    }
+    std::sort(m.queryFound.begin(), m.queryFound.end());
+    std::size_t cursor = 0;
     for (const Id id : m.queryFound) {
-        const Impl::Entry* e = m.Find(id);
-        if (e && Accepts(*e->collider, mask, includeTriggers) && Overlaps(shape, e->shape)) {
+        const Impl::Entry* e = m.FindFrom(cursor, id);
+        if (e && Overlaps(bounds, e->bounds) && Accepts(*e->collider, mask, includeTriggers) &&
+            Overlaps(shape, e->shape)) {
             out.push_back(e->collider);
         }
     }

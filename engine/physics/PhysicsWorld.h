@@ -3,9 +3,16 @@
 // trigger enter/exit notices, run in the engine's Physics phase.
 //
 // World shapes are taken from the transforms once per frame, in Step (and when a
-// collider is enabled). Queries made later in the frame see the colliders where they
+// collider is enabled), and only for colliders whose transform chain, settings, layer or
+// trigger flag changed. Queries made later in the frame see the colliders where they
 // were then, so everything cast against in one frame is seen at the same moment;
-// SyncTransforms() re-reads them at once where that matters.
+// SyncTransforms() re-reads them at once where that matters. Layers are the exception:
+// a query always goes by the layers objects are on at that moment.
+//
+// Colliders are kept per layer, so a query never looks at the colliders of layers its
+// mask leaves out; a mask that selects only a few colliders tests them one by one.
+// Trigger pairs are found again only for colliders that moved or came in since the
+// last Step; the pairs of everything else stand.
 //
 // Trigger notices go per pair of colliders, once when the pair starts overlapping and
 // once when it stops, to the components of both objects (the trigger's object first).

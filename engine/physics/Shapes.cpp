@@ -29,11 +29,6 @@ Aabb Merge(const Aabb& a, const Aabb& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
-bool Overlaps(const Aabb& a, const Aabb& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
-           a.min.z <= b.max.z && b.min.z <= a.max.z;
-}
-
 bool ClipRay(const Ray& ray, const Aabb& box, float& tMin, float& tMax) {
     for (int i = 0; i < 3; ++i) {
         const float o = ray.origin[i];

@@ -49,7 +49,11 @@ Aabb Bounds(const Capsule& capsule);
 
 Aabb Merge(const Aabb& a, const Aabb& b);
 // Boxes that only touch overlap, so trigger contact and the exact tests agree at the edge.
-bool Overlaps(const Aabb& a, const Aabb& b);
+// Inline: the broad phase and the trigger pass call it for every candidate.
+inline bool Overlaps(const Aabb& a, const Aabb& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
+           a.min.z <= b.max.z && b.min.z <= a.max.z;
+}
 
 // Narrows [tMin, tMax] (distances along the ray) to the part of it inside the box; false
 // when nothing is left. Works for direction components of zero.

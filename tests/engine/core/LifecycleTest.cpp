@@ -161,3 +161,49 @@ TEST(TransformTest, ParentingKeepsWorldPlacementAndYawTurnsForwardToRight) {
     child.GetTransform().LookAt({1, 0, 5});
     EXPECT_NEAR(glm::length(child.GetTransform().Forward() - glm::vec3(0, 0, 1)), 0.0f, 1e-5f);
 }
+
+// What caches of world placements rely on: a change anywhere up the chain shows, setting
+// a value to what it is does not, and re-parenting does.
+TEST(TransformTest, ChangedSinceSeesChangesUpTheChain) {
+    Engine engine(QuietOptions());
+    Object& root = engine.CreateObject("root");
+    Object& mid = engine.CreateObject("mid", &root);
+    Object& leaf = engine.CreateObject("leaf", &mid);
+    Object& other = engine.CreateObject("other");
+    Transform& t = leaf.GetTransform();
+    const auto look = [] { return Transform::ChangeCounter(); };
+
+    std::uint64_t seen = look();
+    EXPECT_FALSE(t.ChangedSince(seen));
+    root.GetTransform().SetPosition({1, 2, 3});
+    EXPECT_TRUE(t.ChangedSince(seen));
+    EXPECT_FALSE(other.GetTransform().ChangedSince(seen));
+
+    seen = look();
+    root.GetTransform().SetPosition({1, 2, 3});
+    mid.GetTransform().SetLocalScale(glm::vec3(1.0f));
+    leaf.GetTransform().SetLocalEulerAngles({0, 0, 0});
+    EXPECT_FALSE(t.ChangedSince(seen)) << "the same values again";
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"parent turns",
+         [&] {
+             mid.GetTransform().Rotate({0, 10, 0});
+         }},
+        {"parent scales", [&] { mid.GetTransform().SetLocalScale(glm::vec3(2.0f)); }},
+        {"own rotation", [&] { t.SetRotation(glm::angleAxis(0.3f, glm::vec3(0, 1, 0))); }},
+        {"re-parented", [&] { leaf.SetParent(&other, false); }},
+        {"new parent moves",
+         [&] {
+             other.GetTransform().SetLocalPosition({5, 0, 0});
+         }},
+    };
+    for (const auto& c : changes) {
+        seen = look();
+        c.change();
+        EXPECT_TRUE(t.ChangedSince(seen)) << c.what;
+    }
+}

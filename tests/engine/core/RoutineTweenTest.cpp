@@ -145,3 +145,67 @@ TEST_F(TweenTest, ShakeReturnsToStartAndFloatReachesEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// Routines of three owners on two objects; stopping one owner's leaves the others
+// running, in their start order.
+TEST_F(RoutineTest, StopOwnedByStopsOnlyThatOwnersRoutines) {
+    Host& second = obj.AddComponent<Host>();
+    Object& other = engine.CreateObject("other");
+    Host& third = other.AddComponent<Host>();
+    int a1 = 0, a2 = 0, b = 0, c = 0;
+    host.StartRoutine(CountFrames(a1));
+    second.StartRoutine(CountFrames(b));
+    host.StartRoutine(CountFrames(a2));
+    const RoutineId cId = third.StartRoutine(CountFrames(c));
+    EXPECT_EQ(engine.Routines().Count(), 4u);
+
+    host.StopAllRoutines();
+    Run(2);
+    EXPECT_EQ(a1, 1);
+    EXPECT_EQ(a2, 1);
+    EXPECT_EQ(b, 3);
+    EXPECT_EQ(c, 3);
+    EXPECT_EQ(engine.Routines().Count(), 2u);
+
+    // Stopping by id, and an owner with nothing left to stop.
+    third.StopRoutine(cId);
+    host.StopAllRoutines();
+    Run(1);
+    EXPECT_EQ(b, 4);
+    EXPECT_EQ(c, 3);
+    EXPECT_EQ(engine.Routines().Count(), 1u);
+
+    // A new routine of a stopped owner runs; destroying the other component ends its.
+    host.StartRoutine(CountFrames(a1));
+    engine.Destroy(second);
+    Run(1);
+    EXPECT_EQ(a1, 3);
+    EXPECT_EQ(b, 4) << "a component being destroyed runs no routine";
+    EXPECT_EQ(engine.Routines().Count(), 1u);
+}
+
+// A routine that stops its own owner's routines (itself included) finishes its step and
+// is freed afterwards; the sibling it stopped never runs again.
+TEST_F(RoutineTest, RoutineMayStopItsOwnersRoutines) {
+    int sibling = 0;
+    int steps = 0;
+    struct Steps {
+        static Routine StopAll(Host& host, int& steps) {
+            co_await NextFrame{};
+            host.StopAllRoutines();
+            ++steps;  // still runs: the frame is freed only once no routine runs
+            co_await NextFrame{};
+            ++steps;
+        }
+    };
+    host.StartRoutine(Steps::StopAll(host, steps));
+    host.StartRoutine(CountFrames(sibling));
+    Run(3);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(sibling, 1) << "stopped before its turn in the first frame";
+    EXPECT_EQ(engine.Routines().Count(), 0u);
+}
+
+}  // namespace

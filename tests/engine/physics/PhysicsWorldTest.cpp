@@ -386,3 +386,170 @@ TEST_F(PhysicsWorldTest, HandlersMayChangeTheWorldWhileNoticesRun) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// --- Layers, and what did or did not move -------------------------------------------
+
+// A crowd on one layer right along the ray, a few colliders on others: a mask that leaves
+// the crowd out still finds its own layer's nearest collider, whether that layer has a
+// few colliders (tested one by one) or many (through its grid).
+TEST_F(PhysicsWorldTest, RayMaskSkipsACrowdedLayer) {
+    for (int i = 0; i < 200; ++i) {
+        MakeObject("crowd", {0, 0, 2.0f + 0.2f * float(i)}, 1).AddComponent<SphereCollider>(0.4f);
+    }
+    MakeObject("lone", {0, 0, 60}, 2).AddComponent<BoxCollider>(glm::vec3(2.0f));
+    // Twenty on layer 3, only two of them across the ray.
+    for (int i = 0; i < 20; ++i) {
+        const float x = i == 7 || i == 12 ? 0.0f : 5.0f + float(i);
+        MakeObject(i == 7 ? "near3" : "far3", {x, 0, 30.0f + float(i)}, 3)
+            .AddComponent<SphereCollider>(0.5f);
+    }
+    engine.Step(kStep);
+    const struct {
+        const char* name;
+        LayerMask mask;
+        const char* expected;
+        float distance;
+    } cases[] = {
+        {"only the lone one", LayerBit(2), "lone", 59},
+        {"a layer of twenty", LayerBit(3), "near3", 36.5f},
+        {"two layers, nearest wins", LayerBit(2) | LayerBit(3), "near3", 36.5f},
+        {"the crowd itself", LayerBit(1) | LayerBit(2), "crowd", 1.6f},
+        {"an empty layer", LayerBit(9), "", 0},
+    };
+    for (const auto& c : cases) {
+        RaycastHit hit;
+        const bool found = world.Raycast({0, 0, 0}, {0, 0, 1}, 100.0f, hit, c.mask);
+        EXPECT_EQ(found ? hit.object->Name() : "", c.expected) << c.name;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.name;
+    }
+    // A layer change is seen by the next query, without waiting for a Step.
+    Object* lone = nullptr;
+    engine.ForEachObject([&](Object& o) {
+        if (o.Name() == "lone")
+            lone = &o;
+    });
+    lone->SetLayer(5);
+    RaycastHit hit;
+    EXPECT_TRUE(world.Raycast({0, 0, 0}, {0, 0, 1}, 100.0f, hit, LayerBit(5)));
+    EXPECT_FALSE(world.Raycast({0, 0, 0}, {0, 0, 1}, 100.0f, hit, LayerBit(2)));
+    std::vector<Collider*> out;
+    world.OverlapShape(Sphere{{0, 0, 60}, 0.5f}, out, LayerBit(5));
+    EXPECT_EQ(out.size(), 1u);
+}
+
+struct ChangeCase {
+    std::string name;
+    std::function<void(Object& zone, Object& ball)> change;  // brings them together
+    std::function<void(Object& zone, Object& ball)> undo;
+};
+
+// Trigger notices when only one side changes and the other stands still, for every kind
+// of change a collider can go through.
+TEST_F(PhysicsWorldTest, NoticesFollowWhicheverSideChanges) {
+    const ChangeCase cases[] = {
+        {"ball walks in",
+         [](Object&, Object& b) {
+             Place(b, {0, 0, 3});
+         },
+         [](Object&, Object& b) {
+             Place(b, {0, 0, 0});
+         }},
+        {"zone comes to the ball",
+         [](Object& z, Object&) {
+             Place(z, {0, 0, 0});
+         },
+         [](Object& z, Object&) {
+             Place(z, {0, 0, 3});
+         }},
+        {"ball carried by its parent",
+         [](Object&, Object& b) {
+             b.Parent()->GetTransform().SetPosition({0, 0, 3});
+         },
+         [](Object&, Object& b) {
+             b.Parent()->GetTransform().SetPosition({0, 0, 0});
+         }},
+        {"ball grows", [](Object&, Object& b) { b.GetComponent<SphereCollider>()->radius = 2.5f; },
+         [](Object&, Object& b) { b.GetComponent<SphereCollider>()->radius = 0.5f; }},
+        {"zone offset",
+         [](Object& z, Object&) {
+             z.GetComponent<BoxCollider>()->center = {0, 0, -3};
+         },
+         [](Object& z, Object&) {
+             z.GetComponent<BoxCollider>()->center = {0, 0, 0};
+         }},
+        {"ball walks in while the zone turns in place",
+         [](Object& z, Object& b) {
+             Place(b, {0, 0, 3});
+             z.GetTransform().SetLocalEulerAngles({0, 90, 0});
+         },
+         [](Object& z, Object& b) {
+             Place(b, {0, 0, 0});
+             z.GetTransform().SetLocalEulerAngles({0, 0, 0});
+         }},
+    };
+    const Lines enter{"zone: enter ball", "ball: enter zone"};
+    const Lines exit{"zone: exit ball", "ball: exit zone"};
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object& zone = Trigger("zone", {0, 0, 3}, glm::vec3(2.0f));
+        Object& holder = MakeObject("holder", {0, 0, 0});
+        Object& ball = MakeObject("ball", {0, 0, 0}, 0, &holder);
+        ball.AddComponent<SphereCollider>(0.5f);
+        EXPECT_EQ(Frame(), Lines{});
+        c.change(zone, ball);
+        EXPECT_EQ(Frame(), enter);
+        EXPECT_EQ(Frame(), Lines{});
+        c.undo(zone, ball);
+        EXPECT_EQ(Frame(), exit);
+        EXPECT_EQ(Frame(), Lines{});
+        engine.Destroy(zone);
+        engine.Destroy(holder);
+        Frame();
+    }
+}
+
+// Both sides moving in the same frame give one notice per side, also between two
+// triggers; a collider made a trigger in place starts meeting what it overlaps.
+TEST_F(PhysicsWorldTest, PairsOfTwoMovingCollidersAreToldOnce) {
+    Object& zone = Trigger("zone", {0, 0, 10}, glm::vec3(2.0f));
+    Object& gate = Trigger("gate", {0, 0, -10}, glm::vec3(2.0f));
+    Object& ball = Ball("ball", {10, 0, 0});
+    EXPECT_EQ(Frame(), Lines{});
+    Place(zone, {0, 0, 0.5f});
+    Place(gate, {0, 0, -0.5f});
+    Place(ball, {0.2f, 0, 0});
+    EXPECT_EQ(Frame(), (Lines{"zone: enter gate", "gate: enter zone", "zone: enter ball",
+                              "ball: enter zone", "gate: enter ball", "ball: enter gate"}));
+    EXPECT_EQ(Frame(), Lines{});
+
+    Ball("rock", {0.5f, 0, 0});
+    Frame();
+    ball.GetComponent<SphereCollider>()->isTrigger = true;
+    EXPECT_EQ(Frame(), (Lines{"ball: enter rock", "rock: enter ball"}));
+    ball.GetComponent<SphereCollider>()->isTrigger = false;
+    EXPECT_EQ(Frame(), (Lines{"ball: exit rock", "rock: exit ball"}));
+}
+
+// With more triggers than are tested one by one, a moving ball finds them through their
+// grid: it passes through a row of zones, leaving each before entering the next.
+TEST_F(PhysicsWorldTest, ABallCrossesARowOfManyTriggers) {
+    for (int i = 0; i < 12; ++i) {
+        Trigger("zone" + std::to_string(i), {3.0f * float(i), 0, 0}, glm::vec3(2.0f));
+    }
+    Object& ball = Ball("ball", {0, 0, 0}, 0.25f);
+    EXPECT_EQ(Frame(), (Lines{"zone0: enter ball", "ball: enter zone0"}));
+    for (int i = 1; i < 12; ++i) {
+        Place(ball, {3.0f * float(i) - 1.5f, 0, 0});  // in the gap
+        const std::string left = "zone" + std::to_string(i - 1);
+        EXPECT_EQ(Frame(), (Lines{left + ": exit ball", "ball: exit " + left}));
+        Place(ball, {3.0f * float(i), 0, 0});
+        const std::string entered = "zone" + std::to_string(i);
+        EXPECT_EQ(Frame(), (Lines{entered + ": enter ball", "ball: enter " + entered}));
+    }
+}
+
+}  // namespace
+}  // namespace engine
