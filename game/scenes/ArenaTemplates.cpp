@@ -508,6 +508,7 @@ Object& BuildEnemyTracer(engine::Engine& e, EnemyType kind) {
 Object& BuildHitEffect(engine::Engine& e) {
     auto& p = Burst(e, "HitEffect", 18, 0.3f, 4.0f, 9.0f, 0.3f, {1.0f, 0.95f, 0.7f, 1.0f},
                     {1.0f, 0.35f, 0.1f, 0.0f});
+    p.destroyWhenDone = false;  // pooled: the shooter takes it back
     AddFlash(e, p.GetObject(), 1.6f, {1.0f, 0.85f, 0.55f, 0.9f}, 0.12f);
     return p.GetObject();
 }
@@ -515,6 +516,7 @@ Object& BuildHitEffect(engine::Engine& e) {
 Object& BuildBossHitEffect(engine::Engine& e) {
     auto& p = Burst(e, "BossHitEffect", 40, 0.55f, 5.0f, 12.0f, 0.55f, {1.0f, 0.6f, 1.0f, 1.0f},
                     {0.6f, 0.1f, 0.8f, 0.0f});
+    p.destroyWhenDone = false;  // pooled: the shooter takes it back
     AddFlash(e, p.GetObject(), 3.2f, {1.0f, 0.45f, 0.95f, 0.9f}, 0.14f);
     return p.GetObject();
 }
