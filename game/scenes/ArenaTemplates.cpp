@@ -450,7 +450,8 @@ Object& BuildEnemy(engine::Engine& e, EnemyType kind) {
     enemy._hitParticleSystem = BuildHitEffect;
     enemy._destroyParticle = BuildDeathEffect;
     enemy._killingBlowNumber = {{1.0f, 0.95f, 0.55f, 1.0f}, 22.0f, 0.7f, 1.2f, true};
-    enemy._rewardCaption = {{1.0f, 0.85f, 0.3f, 1.0f}, 18.0f, 0.9f, 1.8f, false};
+    // Kills close together stack their rewards a line apart instead of overprinting.
+    enemy._rewardCaption = {{1.0f, 0.85f, 0.3f, 1.0f}, 18.0f, 0.9f, 1.8f, false, 0.7f};
     enemy._healthBar =
         engine::Ref<HealthBar>(BuildEnemyHealthBar(e, root, look, kind == EnemyType::BOS));
     return root;
