@@ -38,6 +38,8 @@ int main(int argc, char** argv) {
     simulate->add_option("--seed", sim.seed, "Seed of the first run (each run adds one)");
     simulate->add_option("--wave-cap", sim.waveCap, "Stop a run after this wave")
         ->check(CLI::Range(1, 1000));
+    simulate->add_option("--jobs", sim.jobs, "Runs side by side (default: one per core)")
+        ->check(CLI::Range(1, 1024));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -339,6 +339,50 @@ Signal Sequencer::RenderLoop() const {
     return dry;
 }
 
+namespace {
+
+// FNV-1a over the bytes of each value in turn.
+class Fnv {
+public:
+    template <class T>
+    void Add(const T& value) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (std::size_t i = 0; i < sizeof(T); ++i) {
+            hash_ ^= bytes[i];
+            hash_ *= 1099511628211ull;
+        }
+    }
+    std::uint64_t Value() const { return hash_; }
+
+private:
+    std::uint64_t hash_ = 14695981039346656037ull;
+};
+
+}  // namespace
+
+std::uint64_t Sequencer::Fingerprint() const {
+    Fnv h;
+    h.Add(kSynthVersion);
+    h.Add(synth_.SampleRate());
+    h.Add(bpm_);
+    h.Add(loopBeats_);
+    for (std::size_t i = 0; i < kInstrumentCount; ++i) {
+        h.Add(gain_[i]);
+        h.Add(reverbSend_[i]);
+    }
+    h.Add(reverbSize_);
+    h.Add(reverbDamping_);
+    h.Add(notes_.size());
+    for (const NoteEvent& n : notes_) {
+        h.Add(static_cast<int>(n.instrument));
+        h.Add(n.midi);
+        h.Add(n.beat);
+        h.Add(n.lengthBeats);
+        h.Add(n.velocity);
+    }
+    return h.Value();
+}
+
 std::shared_ptr<const AudioClip> Sequencer::RenderClip(std::string name, float peak) const {
     Signal loop = RenderLoop();
     // A little louder than the ceiling, then bent under it: the odd drum transient is

@@ -62,6 +62,10 @@ public:
     // The loop levelled so that its loudest samples come just under `peak`.
     std::shared_ptr<const AudioClip> RenderClip(std::string name, float peak) const;
 
+    // A hash of everything the render depends on (tempo, notes, levels, reverb, sample
+    // rate and kSynthVersion): equal fingerprints render to the same samples.
+    std::uint64_t Fingerprint() const;
+
     double SecondsPerBeat() const { return 60.0 / bpm_; }
     double LoopBeats() const { return loopBeats_; }
     std::size_t LoopFrames() const;

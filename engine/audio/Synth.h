@@ -19,6 +19,11 @@ namespace engine {
 
 using Signal = std::vector<float>;
 
+// Changes whenever a change to the synthesiser (or the sequencer's instruments) alters
+// what a score renders to, so rendered music kept on disk from an older build is not
+// taken for the current one.
+inline constexpr std::uint32_t kSynthVersion = 1;
+
 enum class Waveform { Sine, Square, Saw, Triangle, Noise };
 
 // The frequency of a tone over its length: steady, or a glide from start to end, with an

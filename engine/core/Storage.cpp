@@ -20,6 +20,16 @@ std::filesystem::path DefaultDataFolder(std::string_view appName) {
     return std::filesystem::current_path() / std::string(appName).append("-data");
 }
 
+std::filesystem::path DefaultCacheFolder(std::string_view appName) {
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) {
+        return std::filesystem::path(xdg) / appName;
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".cache" / appName;
+    }
+    return std::filesystem::current_path() / std::string(appName).append("-cache");
+}
+
 bool AtomicWriteFile(const std::filesystem::path& path, std::string_view contents) {
     std::error_code ec;
     if (path.has_parent_path())

@@ -10,6 +10,9 @@ namespace engine {
 // The folder where the game keeps its lasting data: $XDG_DATA_HOME/quadrant, else
 // ~/.local/share/quadrant; an explicit folder (--data-dir) wins over both.
 std::filesystem::path DefaultDataFolder(std::string_view appName = "quadrant");
+// The folder for data the game can make again (rendered music): $XDG_CACHE_HOME/quadrant,
+// else ~/.cache/quadrant.
+std::filesystem::path DefaultCacheFolder(std::string_view appName = "quadrant");
 
 // Replaces `path` with `contents` so that a reader (or a crash) only ever sees the
 // old file or the new one: write a temporary file in the same folder, flush it to

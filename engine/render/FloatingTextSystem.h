@@ -2,7 +2,9 @@
 // Texts shown at a world position for a moment: damage numbers, reward captions. Each
 // entry rises by `rise` world units over its duration with an easing out, keeps its
 // colour for the first half and fades to transparent over the second. Entries follow
-// the scaled frame time, so they pause with the game.
+// the scaled frame time, so they pause with the game. Texts of a stacking style that
+// would land on another one still on screen (rewards of kills close together) are put
+// a line above it instead, so each stays readable.
 #include <glm/glm.hpp>
 
 #include <string>
@@ -19,6 +21,8 @@ struct FloatingTextStyle {
     float duration = 1.0f;   // seconds of game time
     float rise = 1.0f;       // world units upward over the duration
     bool bold = true;
+    // World units between stacked lines; 0 lets the text overlap others.
+    float stackSpacing = 0.0f;
 };
 
 class FloatingTextSystem final : public Service {
@@ -40,6 +44,9 @@ public:
     std::size_t Count() const { return entries_.size(); }
     void Clear() { entries_.clear(); }
 
+    // Where a text of `style` asked for at `worldPosition` would be shown now.
+    glm::vec3 StackedPosition(const glm::vec3& worldPosition, const FloatingTextStyle& style) const;
+
 private:
     struct Entry {
         std::string text;
@@ -47,6 +54,7 @@ private:
         FloatingTextStyle style;
         float age = 0.0f;
     };
+    static glm::vec3 DrawnPosition(const Entry& e);
     std::vector<Entry> entries_;
 };
 

@@ -1,7 +1,6 @@
 #include "game/arena/Enemy.h"
 
 #include "engine/core/Tween.h"
-#include "engine/render/Trail.h"
 #include "engine/text/NumberFormat.h"
 #include "game/arena/AttackToPlayer.h"
 #include "game/arena/Dead.h"
@@ -20,22 +19,6 @@ namespace quadrant {
 namespace {
 
 constexpr float kBossScale = 6.0f;
-
-// Destroys a tracer whose flight was cut short (its owner switched off or destroyed),
-// so no tracer is left standing in the arena.
-struct TracerGuard {
-    engine::Engine& engine;
-    engine::Ref<engine::Object> tracer;
-    ~TracerGuard() {
-        if (tracer)
-            engine.Destroy(*tracer);
-    }
-};
-
-float TrailTime(const engine::Object& tracer) {
-    const auto* trail = tracer.GetComponentInChildren<engine::Trail>(true);
-    return trail ? trail->Time() : 0.0f;
-}
 
 glm::quat LookAlong(const glm::vec3& normal) {
     return glm::length(normal) > 1e-6f ? engine::Transform::LookRotation(normal)
@@ -235,39 +218,33 @@ void Enemy::Shoot() {
                                                   _attackDistance, hit, mask)) {
         return;
     }
-    engine::Object& tracer =
-        e.Instantiate(_bulletTrailRenderer, muzzle.Position(), glm::quat(1, 0, 0, 0));
-    if (IsBOS()) {
-        tracer.GetTransform().SetLocalScale(tracer.GetTransform().LocalScale() * kBossScale);
+    engine::ObjectPool* tracers = PoolFor(e, _tracerPool, _bulletTrailRenderer);
+    engine::Object& tracer = TakeTracer(*tracers, muzzle.Position());
+    // The tracer templates are unscaled; the boss's shot is drawn six times as big.
+    tracer.GetTransform().SetLocalScale(glm::vec3(IsBOS() ? kBossScale : 1.0f));
+    if (IsBOS())
         e.Tweens().ShakePosition(GetObject(), 0.5f, 0.5f, 5, 90.0f, true);
-    }
     StartRoutine(SpawnTrail(engine::Ref<engine::Object>(tracer), hit));
 }
 
 engine::Routine Enemy::SpawnTrail(engine::Ref<engine::Object> tracer, engine::RaycastHit hit) {
-    engine::Engine& e = GetEngine();
-    TracerGuard guard{e, tracer};
-    const glm::vec3 start = tracer->GetTransform().Position();
-    const float duration = TrailTime(*tracer);
-    float progress = 0.0f;
-    while (progress < 1.0f) {
-        tracer->GetTransform().SetPosition(
-            glm::mix(start, hit.point, glm::clamp(progress, 0.0f, 1.0f)));
-        progress += e.GetTime().DeltaTime() / duration;
+    TracerFlight flight(GetEngine(), _tracerPool, tracer, hit.point);
+    while (!flight.Step()) {
         co_await engine::NextFrame{};
-        if (!tracer)
+        if (!flight.TracerAlive())
             co_return;
     }
-    tracer->GetTransform().SetPosition(hit.point);
-    const glm::quat facing = LookAlong(hit.normal);
-    if (_hitParticleSystem)
-        e.Instantiate(_hitParticleSystem, hit.point, facing);
+    TracerArrived(hit);
+}
+
+void Enemy::TracerArrived(const engine::RaycastHit& hit) {
+    engine::Engine& e = GetEngine();
+    if (engine::ObjectPool* effects = PoolFor(e, _hitPool, _hitParticleSystem))
+        PlayHitEffect(*effects, hit.point, hit.normal);
     if (IsBOS() && _destroyParticle) {
-        engine::Object& fx = e.Instantiate(_destroyParticle, hit.point, facing);
+        engine::Object& fx = e.Instantiate(_destroyParticle, hit.point, LookAlong(hit.normal));
         fx.GetTransform().SetLocalScale(fx.GetTransform().LocalScale() * kBossScale);
     }
-    e.Destroy(*tracer, duration);
-    guard.tracer.Reset();
     if (_data)
         _data->DamageTower(_attackAmount);
 }

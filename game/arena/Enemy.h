@@ -20,6 +20,7 @@
 #include "game/arena/Direction.h"
 #include "game/arena/EnemyState.h"
 #include "game/arena/StateMachine.h"
+#include "game/arena/TracerFlight.h"
 
 namespace quadrant {
 
@@ -106,6 +107,7 @@ private:
     bool IsDead() const { return _health <= 0.0f; }
     bool IsTowerDestroy() const;
     engine::Routine SpawnTrail(engine::Ref<engine::Object> tracer, engine::RaycastHit hit);
+    void TracerArrived(const engine::RaycastHit& hit);
 
     std::unique_ptr<StateMachine> _stateMachine;
     EnemyState _state = EnemyState::Idle;
@@ -126,6 +128,8 @@ private:
     std::unique_ptr<AttackToPlayer> _attackState;
     std::unique_ptr<Dead> _deadState;
     engine::Subscription _turnSubscription;
+    PoolSlot _tracerPool;
+    PoolSlot _hitPool;
 };
 
 }  // namespace quadrant

@@ -1,7 +1,6 @@
 #include "game/arena/Player.h"
 
 #include "engine/core/Tween.h"
-#include "engine/render/Trail.h"
 #include "game/arena/Enemy.h"
 #include "game/arena/EnemySpawner.h"
 #include "game/arena/EnemyTypeSO.h"
@@ -13,16 +12,6 @@
 
 namespace quadrant {
 namespace {
-
-// Destroys a tracer whose flight ended with its turret, so none is left standing.
-struct TracerGuard {
-    engine::Engine& engine;
-    engine::Ref<engine::Object> tracer;
-    ~TracerGuard() {
-        if (tracer)
-            engine.Destroy(*tracer);
-    }
-};
 
 engine::ParticleEffect* EffectOfChild(engine::Object& root, const char* name) {
     engine::Object* child = root.FindDescendant(name);
@@ -131,7 +120,14 @@ void Player::RotateTaret() {
     engine::Object& head = *_lazerTowerTransform;
     glm::vec3 aim = _targetEnemy->GetTransform().Position();
     aim.y = head.GetTransform().Position().y;
-    GetEngine().Tweens().LookAt(head, aim, kHeadTurnSeconds);
+    _headAim.Aim(aim, GetEngine().GetTime().FrameCount());
+}
+
+void Player::OnLateUpdate() {
+    if (_lazerTowerTransform) {
+        const engine::Time& time = GetEngine().GetTime();
+        _headAim.Advance(_lazerTowerTransform->GetTransform(), time.DeltaTime(), time.FrameCount());
+    }
 }
 
 void Player::Shoot() {
@@ -150,50 +146,38 @@ void Player::Shoot() {
     const bool isBOS = enemy->IsBOS();
     const auto sound = static_cast<SoundManager::Sound>(e.GetRandom().Range(0, 3));
     SoundManager::PlaySound(sound, hit.object->GetTransform().Position());
-    const engine::Template& tracerTemplate =
-        _bulletTrailRenderers[static_cast<std::size_t>(_colorType)];
-    if (!tracerTemplate)
+    engine::ObjectPool* tracers =
+        PoolFor(e, _tracerPool, _bulletTrailRenderers[static_cast<std::size_t>(_colorType)]);
+    if (!tracers)
         return;
-    engine::Object& tracer =
-        e.Instantiate(tracerTemplate, muzzle.Position(), glm::quat(1, 0, 0, 0));
+    engine::Object& tracer = TakeTracer(*tracers, muzzle.Position());
     StartRoutine(SpawnTrail(engine::Ref<engine::Object>(tracer), hit, isBOS));
+}
+
+engine::Routine Player::SpawnTrail(engine::Ref<engine::Object> tracer, engine::RaycastHit hit,
+                                   bool isBOS) {
+    TracerFlight flight(GetEngine(), _tracerPool, tracer, hit.point);
+    while (!flight.Step()) {
+        co_await engine::NextFrame{};
+        if (!flight.TracerAlive())
+            co_return;
+    }
+    TracerArrived(hit, isBOS);
 }
 
 // The damage goes to the turret's nearest enemy when the tracer arrives, which need not
 // be the one the ray hit.
-engine::Routine Player::SpawnTrail(engine::Ref<engine::Object> tracer, engine::RaycastHit hit,
-                                   bool isBOS) {
-    engine::Engine& e = GetEngine();
-    TracerGuard guard{e, tracer};
-    const glm::vec3 start = tracer->GetTransform().Position();
-    const auto* trail = tracer->GetComponentInChildren<engine::Trail>(true);
-    const float duration = trail ? trail->Time() : 0.0f;
-    float progress = 0.0f;
-    while (progress < 1.0f) {
-        tracer->GetTransform().SetPosition(
-            glm::mix(start, hit.point, glm::clamp(progress, 0.0f, 1.0f)));
-        progress += e.GetTime().DeltaTime() / duration;
-        co_await engine::NextFrame{};
-        if (!tracer)
-            co_return;
-    }
-    tracer->GetTransform().SetPosition(hit.point);
-    e.Destroy(*tracer, duration);
-    guard.tracer.Reset();
-
+void Player::TracerArrived(const engine::RaycastHit& hit, bool isBOS) {
     _targetEnemy = GetTargetEnemy();
     if (!_targetEnemy)
-        co_return;
+        return;
     const float damage = TryCriticalDamage(_damage, _criticalChance, _criticalMultiplier);
     if (!_targetEnemy->IsDamageToDestroy(damage))
-        co_return;
-    const engine::Template& effect = isBOS ? _BOSHitParticleSystem : _hitParticleSystem;
-    if (effect) {
-        const bool hasNormal = glm::length(hit.normal) > 1e-6f;
-        e.Instantiate(
-            effect, hit.point,
-            hasNormal ? engine::Transform::LookRotation(hit.normal) : glm::quat(1, 0, 0, 0));
-    }
+        return;
+    engine::ObjectPool* effects = isBOS ? PoolFor(GetEngine(), _bossHitPool, _BOSHitParticleSystem)
+                                        : PoolFor(GetEngine(), _hitPool, _hitParticleSystem);
+    if (effects)
+        PlayHitEffect(*effects, hit.point, hit.normal);
 }
 
 float Player::TryCriticalDamage(float damage, float criticalChance, float criticalMultiplier) {

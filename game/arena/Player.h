@@ -1,6 +1,6 @@
 #pragma once
 // A turret on one of the tower's mounts. Every frame it picks the nearest enemy in
-// front of its mount, turns its head toward it and, within reach, shoots at the run's
+// front of its mount, turns its head toward it (HeadAim) and, within reach, shoots at the run's
 // attack rhythm: a ray from the muzzle, and on a hit a coloured tracer that deals the
 // damage (possibly critical) to the turret's nearest enemy when it arrives. Facing a
 // side of its own colour it fights with the colour (Herkul) bonus.
@@ -15,7 +15,9 @@
 #include "engine/render/ParticleEffect.h"
 #include "game/arena/ColorType.h"
 #include "game/arena/Direction.h"
+#include "game/arena/HeadAim.h"
 #include "game/arena/PlayerState.h"
+#include "game/arena/TracerFlight.h"
 
 namespace quadrant {
 
@@ -69,6 +71,7 @@ public:
 protected:
     void OnStart() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
 
 private:
     bool CanFight() const;
@@ -77,8 +80,13 @@ private:
     void ShowHerkul(bool herkul);
     engine::Routine SpawnTrail(engine::Ref<engine::Object> tracer, engine::RaycastHit hit,
                                bool isBOS);
+    void TracerArrived(const engine::RaycastHit& hit, bool isBOS);
 
     engine::Ref<Enemy> _targetEnemy;
+    HeadAim _headAim{kHeadTurnSeconds};
+    PoolSlot _tracerPool;
+    PoolSlot _hitPool;
+    PoolSlot _bossHitPool;
     engine::Ref<engine::ParticleEffect> _levelUpParticleSystem;
     engine::Ref<engine::ParticleEffect> _healingParticleSystem;
     engine::Ref<EnemySpawner> _enemySpawner;

@@ -1,6 +1,7 @@
 #include "game/audio/DontDestroyAudio.h"
 
 #include "engine/audio/AudioSource.h"
+#include "game/audio/MusicTracks.h"
 #include "game/core/GameManager.h"
 
 namespace quadrant {
@@ -30,6 +31,7 @@ void DontDestroyAudio::OnStart() {
     audioSource = engine::Ref<engine::AudioSource>(GetObject().GetComponent<engine::AudioSource>());
     GetEngine().Scenes().SceneLoaded.Subscribe(
         *this, [this](const engine::SceneInfo& scene) { PlayMainSource(scene); });
+    RequestTracks();
     // On the very first launch the guided run is loaded at once; its load starts the music.
     if (GameManager::Instance && GameManager::Instance->IsTutorialComplited())
         PlayMenuSound();
@@ -54,11 +56,33 @@ void DontDestroyAudio::PlayMainSource(const engine::SceneInfo& scene) {
     }
 }
 
+// The menu's track first: it is the one heard first.
+void DontDestroyAudio::RequestTracks() {
+    engine::Ref<DontDestroyAudio> self(this);
+    for (const bool game : {false, true}) {
+        if (game ? _inGameClip : _mainMenuClip)
+            continue;
+        MusicTracks::Install(GetEngine())
+            .Request(game, [self, game](std::shared_ptr<const engine::AudioClip> track) {
+                if (self)
+                    self->OnTrackReady(game, std::move(track));
+            });
+    }
+}
+
+void DontDestroyAudio::OnTrackReady(bool game, std::shared_ptr<const engine::AudioClip> track) {
+    (game ? _inGameClip : _mainMenuClip) = std::move(track);
+    if (_wanted == (game ? Wanted::Game : Wanted::Menu))
+        PlayFromStart(game ? _inGameClip : _mainMenuClip);
+}
+
 void DontDestroyAudio::PlayMenuSound() {
+    _wanted = Wanted::Menu;
     PlayFromStart(_mainMenuClip);
 }
 
 void DontDestroyAudio::PlayGameSound() {
+    _wanted = Wanted::Game;
     PlayFromStart(_inGameClip);
 }
 

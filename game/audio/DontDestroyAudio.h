@@ -1,7 +1,9 @@
 #pragma once
 // The one music player: it survives scene loads, plays the main-menu track in the menu
 // and the in-game track in a run (the guided run too), keeps the current track through
-// the loading scene, and mutes on request without losing its place.
+// the loading scene, and mutes on request without losing its place. Tracks it was not
+// given it asks MusicTracks for; a track asked to play before it is ready starts as
+// soon as it arrives.
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -36,8 +38,13 @@ protected:
     void OnUpdate() override;
 
 private:
+    enum class Wanted { None, Menu, Game };
     // Always from the start, also when that track is already playing.
     void PlayFromStart(const std::shared_ptr<const engine::AudioClip>& track);
+    void RequestTracks();
+    void OnTrackReady(bool game, std::shared_ptr<const engine::AudioClip> track);
+
+    Wanted _wanted = Wanted::None;
 };
 
 }  // namespace quadrant

@@ -1,11 +1,13 @@
 #include "game/audio/SoundLibrary.h"
 
 #include <array>
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/audio/Synth.h"
+#include "engine/audio/TrackCache.h"
 
 namespace quadrant {
 namespace {
@@ -443,6 +445,8 @@ Cache& TheCache() {
     return cache;
 }
 
+std::atomic<int> musicRenders{0};
+
 }  // namespace
 
 std::string_view SoundLibrary::SoundName(int index) {
@@ -465,9 +469,36 @@ std::shared_ptr<const engine::AudioClip> SoundLibrary::Music(bool game) {
     Cache& cache = TheCache();
     const std::lock_guard lock(cache.mutex);
     auto& clip = cache.music[game ? 1 : 0];
-    if (!clip)
-        clip = MusicScore(game).RenderClip(game ? "GameMusic" : "MenuMusic", kMusicPeak);
+    if (!clip) {
+        clip = MusicScore(game).RenderClip(MusicName(game), kMusicPeak);
+        ++musicRenders;
+    }
     return clip;
+}
+
+std::shared_ptr<const engine::AudioClip> SoundLibrary::Music(
+    bool game, const std::filesystem::path& cacheFolder) {
+    Cache& cache = TheCache();
+    {
+        const std::lock_guard lock(cache.mutex);
+        if (auto clip = cache.music[game ? 1 : 0])
+            return clip;
+    }
+    // Outside the lock: a render takes a while, and effects may be asked for meanwhile.
+    bool rendered = false;
+    auto clip = engine::LoadOrRenderTrack(engine::TrackCache(cacheFolder), MusicName(game),
+                                          MusicScore(game), kMusicPeak, &rendered);
+    if (rendered)
+        ++musicRenders;
+    const std::lock_guard lock(cache.mutex);
+    auto& kept = cache.music[game ? 1 : 0];
+    if (!kept)
+        kept = std::move(clip);
+    return kept;
+}
+
+int SoundLibrary::MusicRenderCount() {
+    return musicRenders.load();
 }
 
 Sequencer SoundLibrary::MusicScore(bool game) {

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
+#include <sstream>
+#include <thread>
 
 #include "game/arena/EnemySpawner.h"
+#include "game/autoplay/WorkerProcesses.h"
 #include "game/core/GameManager.h"
 #include "game/progression/InGameData.h"
 #include "game/scenes/GameScenes.h"
@@ -93,15 +96,51 @@ double StrategySummary::MeanCoins() const {
     return s / static_cast<double>(runs.size());
 }
 
+namespace {
+
+constexpr BotStrategy kStrategies[] = {BotStrategy::NeverTap, BotStrategy::MatchColours,
+                                       BotStrategy::MatchAndUpgrade};
+
+std::string EncodeOutcome(const RunOutcome& r) {
+    return std::to_string(r.waves) + " " + std::to_string(r.kills) + " " + std::to_string(r.coins) +
+           " " + (r.capped ? "1" : "0");
+}
+
+RunOutcome DecodeOutcome(const std::string& text) {
+    RunOutcome r;
+    int capped = 0;
+    std::istringstream in(text);
+    in >> r.waves >> r.kills >> r.coins >> capped;
+    r.capped = capped != 0;
+    return r;
+}
+
+}  // namespace
+
+int SimulationJobs(const SimulationOptions& options) {
+    if (options.jobs > 0)
+        return options.jobs;
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 std::vector<StrategySummary> Simulate(const SimulationOptions& options) {
+    const int runs = std::max(options.runs, 0);
+    const int count = runs * static_cast<int>(std::size(kStrategies));
+    // Job i is run i % runs of the strategies taken from the last: the upgrading bot's
+    // runs last longest, and starting them first keeps every worker busy to the end.
+    const int last = static_cast<int>(std::size(kStrategies)) - 1;
+    const std::vector<std::string> results =
+        RunInWorkers(count, SimulationJobs(options), [&options, runs, last](int i) {
+            const BotStrategy s = kStrategies[last - i / runs];
+            const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(i % runs);
+            return EncodeOutcome(SimulateRun(s, seed, options.waveCap));
+        });
     std::vector<StrategySummary> out;
-    for (const BotStrategy s :
-         {BotStrategy::NeverTap, BotStrategy::MatchColours, BotStrategy::MatchAndUpgrade}) {
-        StrategySummary summary{s, {}};
-        for (int i = 0; i < options.runs; ++i) {
-            summary.runs.push_back(
-                SimulateRun(s, options.seed + static_cast<std::uint64_t>(i), options.waveCap));
-        }
+    for (std::size_t k = 0; k < std::size(kStrategies); ++k) {
+        StrategySummary summary{kStrategies[k], {}};
+        for (int i = 0; i < runs; ++i)
+            summary.runs.push_back(DecodeOutcome(
+                results[static_cast<std::size_t>((last - static_cast<int>(k)) * runs + i)]));
         out.push_back(std::move(summary));
     }
     return out;

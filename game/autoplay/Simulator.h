@@ -21,6 +21,9 @@ struct SimulationOptions {
     int runs = 20;
     std::uint64_t seed = 1;
     int waveCap = 30;
+    // Worker processes running the runs side by side; 0 means one per core. The table
+    // is the same for any count.
+    int jobs = 0;
 };
 
 RunOutcome SimulateRun(BotStrategy strategy, std::uint64_t seed, int waveCap);
@@ -35,6 +38,8 @@ struct StrategySummary {
     double MeanCoins() const;
 };
 
+// The worker count the options ask for (one per core when they leave it open).
+int SimulationJobs(const SimulationOptions& options);
 std::vector<StrategySummary> Simulate(const SimulationOptions& options);
 // The plain-text table: one line per strategy.
 std::string FormatSimulation(const std::vector<StrategySummary>& summaries,

@@ -450,7 +450,8 @@ Object& BuildEnemy(engine::Engine& e, EnemyType kind) {
     enemy._hitParticleSystem = BuildHitEffect;
     enemy._destroyParticle = BuildDeathEffect;
     enemy._killingBlowNumber = {{1.0f, 0.95f, 0.55f, 1.0f}, 22.0f, 0.7f, 1.2f, true};
-    enemy._rewardCaption = {{1.0f, 0.85f, 0.3f, 1.0f}, 18.0f, 0.9f, 1.8f, false};
+    // Kills close together stack their rewards a line apart instead of overprinting.
+    enemy._rewardCaption = {{1.0f, 0.85f, 0.3f, 1.0f}, 18.0f, 0.9f, 1.8f, false, 0.7f};
     enemy._healthBar =
         engine::Ref<HealthBar>(BuildEnemyHealthBar(e, root, look, kind == EnemyType::BOS));
     return root;
@@ -508,6 +509,7 @@ Object& BuildEnemyTracer(engine::Engine& e, EnemyType kind) {
 Object& BuildHitEffect(engine::Engine& e) {
     auto& p = Burst(e, "HitEffect", 18, 0.3f, 4.0f, 9.0f, 0.3f, {1.0f, 0.95f, 0.7f, 1.0f},
                     {1.0f, 0.35f, 0.1f, 0.0f});
+    p.destroyWhenDone = false;  // pooled: the shooter takes it back
     AddFlash(e, p.GetObject(), 1.6f, {1.0f, 0.85f, 0.55f, 0.9f}, 0.12f);
     return p.GetObject();
 }
@@ -515,6 +517,7 @@ Object& BuildHitEffect(engine::Engine& e) {
 Object& BuildBossHitEffect(engine::Engine& e) {
     auto& p = Burst(e, "BossHitEffect", 40, 0.55f, 5.0f, 12.0f, 0.55f, {1.0f, 0.6f, 1.0f, 1.0f},
                     {0.6f, 0.1f, 0.8f, 0.0f});
+    p.destroyWhenDone = false;  // pooled: the shooter takes it back
     AddFlash(e, p.GetObject(), 3.2f, {1.0f, 0.45f, 0.95f, 0.9f}, 0.14f);
     return p.GetObject();
 }

@@ -1,7 +1,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/UiAnchor.h"
 #include "game/audio/DontDestroyAudio.h"
-#include "game/audio/SoundLibrary.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/GameManager.h"
 #include "game/progression/DataManager.h"
@@ -42,9 +41,7 @@ void BuildMusicPlayer(engine::Engine& e) {
     auto& source = o.AddComponent<engine::AudioSource>();
     source.loop = true;
     source.volume = 0.8f;
-    auto& player = o.AddComponent<DontDestroyAudio>();
-    player._mainMenuClip = SoundLibrary::Music(false);
-    player._inGameClip = SoundLibrary::Music(true);
+    o.AddComponent<DontDestroyAudio>();  // it asks for its tracks when it starts
 }
 
 }  // namespace

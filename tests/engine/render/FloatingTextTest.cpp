@@ -40,4 +40,55 @@ TEST(FloatingTextTest, RisesFadesAndExpiresWithGameTime) {
     EXPECT_TRUE(BuildFrame(engine).worldTexts.empty());
 }
 
+// Rewards of kills close together must stay readable: a stacking caption that would
+// land on another goes a line above it; texts elsewhere, later or of a plain style are
+// left where they were asked for.
+TEST(FloatingTextTest, StackingCaptionsNeverOverprintEachOther) {
+    FloatingTextStyle caption;
+    caption.duration = 1.0f;
+    caption.rise = 1.0f;
+    caption.stackSpacing = 0.5f;
+    FloatingTextStyle plain = caption;
+    plain.stackSpacing = 0.0f;
+    struct Shown {
+        glm::vec3 at;
+        bool stacks;
+        int framesBefore;  // frames stepped before this one is shown
+        float expectedY;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Shown> shown;
+    };
+    const Case cases[] = {
+        {"three at once stack up",
+         {{{0, 2, 0}, true, 0, 2.0f}, {{0, 2, 0}, true, 0, 2.5f}, {{0, 2, 0}, true, 0, 3.0f}}},
+        {"a near one is lifted clear",
+         {{{0, 2, 0}, true, 0, 2.0f}, {{0.6f, 2.2f, 0}, true, 0, 2.7f}}},
+        {"two lines sideways is clear",
+         {{{0, 2, 0}, true, 0, 2.0f}, {{1.0f, 2, 0}, true, 0, 2.0f}}},
+        {"plain texts neither move nor push",
+         {{{0, 2, 0}, false, 0, 2.0f}, {{0, 2, 0}, true, 0, 2.0f}, {{0, 2, 0}, false, 0, 2.0f}}},
+        {"one that has risen away leaves the place free",
+         {{{0, 2, 0}, true, 0, 2.0f}, {{0, 2, 0}, true, 30, 2.0f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine engine{QuietOptions()};
+        FloatingTextSystem& texts = FloatingTextSystem::Install(engine);
+        for (const Shown& s : c.shown) {
+            StepFrames(engine, s.framesBefore);
+            texts.Show("+5", s.at, s.stacks ? caption : plain);
+        }
+        const RenderFrame f = BuildFrame(engine);
+        ASSERT_EQ(f.worldTexts.size(), c.shown.size());
+        const WorldTextDraw& last = f.worldTexts.back();
+        EXPECT_NEAR(last.position.y, c.shown.back().expectedY, 1e-4f);
+        EXPECT_FLOAT_EQ(last.position.x, c.shown.back().at.x);
+        if (c.shown.size() == 3) {
+            EXPECT_NEAR(f.worldTexts[1].position.y, c.shown[1].expectedY, 1e-4f);
+        }
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/render/Trail.h"
 #include "tests/game/arena/ArenaTestSupport.h"
 
 using namespace arenatest;
@@ -182,4 +183,44 @@ TEST_F(ArenaRun, CriticalHitsAddTheirPercentOfTheDamage) {
                 << "chance " << c.chance << " multiplier " << c.multiplier;
         }
     }
+}
+
+// Shots reuse their tracers and hit effects: after many kills there are as many of each
+// as were ever in the air at once, and a reused tracer's trail starts at the muzzle with
+// nothing left from its last flight.
+TEST_F(ArenaRun, ShotsReuseTheirTracersAndEffectsWithFreshTrails) {
+    Start();
+    FreezeWaves();
+    const auto still = StillKind(EnemyType::Basic);
+    const auto all = [this](const char* name) {
+        int n = 0;
+        E().ForEachObject([&](engine::Object& o) { n += o.Name() == name ? 1 : 0; });
+        return n;
+    };
+    Player& turret = Turret(Direction::RightFront);
+    for (int kill = 0; kill < 6; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        Enemy& enemy =
+            Place(still, Direction::RightFront, OnSide(Direction::RightFront, 6.0f), 1.0f);
+        int frames = 0;
+        engine::Object* tracer = nullptr;
+        while (!(tracer = E().Find("TurretTracer")) && frames++ < 120)
+            Step();
+        ASSERT_NE(tracer, nullptr);
+        const auto* trail = tracer->GetComponentInChildren<engine::Trail>();
+        ASSERT_NE(trail, nullptr);
+        // Taken this frame at the muzzle: at most the points of this flight.
+        for (const engine::TrailPoint& p : trail->Points()) {
+            EXPECT_LT(glm::distance(p.position, turret.GetTransform().Position()), 2.0f);
+        }
+        while (enemy.GetHealth() > 0.0f && frames++ < 240)
+            Step();
+        TheTower().RemoveEnemyToList(enemy);
+        Spawner().ReturnToPool(enemy, 0.0f);
+        Run(1.0f);  // trail and effect play out and go back
+    }
+    EXPECT_EQ(all("TurretTracer"), 1);
+    EXPECT_EQ(all("HitEffect"), 1);
+    EXPECT_EQ(Count(E(), "TurretTracer"), 0) << "none left standing";
+    EXPECT_EQ(Count(E(), "HitEffect"), 0);
 }
