@@ -68,8 +68,9 @@ std::vector<nlohmann::json> Dumps(const std::string& stdoutText) {
 class AppTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process id keeps apart two builds' tests running at once on one machine.
         dir = std::filesystem::temp_directory_path() /
-              ("quadrant-app-" +
+              ("quadrant-app-" + std::to_string(getpid()) + "-" +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
