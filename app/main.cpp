@@ -1,6 +1,7 @@
 // quadrant: the game. With no flags it opens a window; see --help.
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <iostream>
 
 #include "engine/app/Application.h"

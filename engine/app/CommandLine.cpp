@@ -34,7 +34,7 @@ CLI::Validator WholeNumber(std::uint64_t min, std::uint64_t max) {
                 return "expected a whole number from " + bounds + ", got " + Echo(input);
             return {};
         },
-        "INT " + bounds);
+        "in [" + std::to_string(min) + ", " + std::to_string(max) + "]");
 }
 
 CLI::Validator Number(double min, double max) {
@@ -49,7 +49,7 @@ CLI::Validator Number(double min, double max) {
                 return "expected a number from " + bounds + ", got " + Echo(input);
             return {};
         },
-        "NUMBER " + bounds);
+        "in [" + FormatNumber(min) + ", " + FormatNumber(max) + "]");
 }
 
 CLI::Validator NotEmpty() {
@@ -57,7 +57,7 @@ CLI::Validator NotEmpty() {
         [](std::string& input) -> std::string {
             return input.empty() ? std::string("must not be empty") : std::string();
         },
-        "TEXT");
+        "");
 }
 
 }  // namespace engine::cli
