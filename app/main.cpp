@@ -1,9 +1,13 @@
 // quadrant: the game. With no flags it opens a window; see --help.
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <iostream>
 
 #include "engine/app/Application.h"
+#include "engine/app/CommandLine.h"
+#include "engine/app/ExecutablePath.h"
+#include "engine/app/Limits.h"
 #include "game/autoplay/Autoplayer.h"
 #include "game/autoplay/Simulator.h"
 #include "game/scenes/GameScenes.h"
@@ -14,19 +18,27 @@ int main(int argc, char** argv) {
     std::string dataDir;
     cli.add_flag("--headless", o.headless, "Run without a window or sound device, at a fixed step");
     cli.add_option("--frames", o.frames, "Stop after this many frames")
-        ->check(CLI::NonNegativeNumber);
+        ->check(engine::cli::WholeNumber(0, engine::kMaxFrames));
     cli.add_option("--seconds", o.seconds, "Stop after this many seconds")
-        ->check(CLI::NonNegativeNumber);
-    cli.add_option("--seed", o.seed, "Seed of the random service");
-    cli.add_option("--data-dir", dataDir, "Folder for saves and preferences");
-    cli.add_option("--screenshot", o.screenshot, "Write the last frame as PNG (window mode)");
-    cli.add_option("--script", o.script, "Run automation commands from a file");
+        ->check(engine::cli::Number(0.0, engine::kMaxSeconds));
+    cli.add_option("--seed", o.seed, "Seed of the random service")
+        ->check(engine::cli::WholeNumber(0, UINT64_MAX));
+    cli.add_option("--data-dir", dataDir, "Folder for saves and preferences")
+        ->check(engine::cli::NotEmpty());
+    cli.add_option("--screenshot", o.screenshot, "Write the last frame as PNG (window mode)")
+        ->check(engine::cli::NotEmpty());
+    cli.add_option("--script", o.script, "Run automation commands from a file")
+        ->check(engine::cli::NotEmpty());
+    cli.add_flag("--fixed-step", o.alwaysFixedStep,
+                 "Step 1/60 s per frame in the window too, so runs repeat exactly");
     cli.add_flag("--autoplay", o.autoplay, "Let the bot play");
     std::string botName = "upgrade";
     cli.add_option("--bot", botName, "The bot's strategy with --autoplay: never, match or upgrade")
         ->check(CLI::IsMember({"never", "match", "upgrade"}));
-    cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(160, 8192));
-    cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(160, 8192));
+    cli.add_option("--width", o.width, "Window width in pixels")
+        ->check(engine::cli::WholeNumber(160, 8192));
+    cli.add_option("--height", o.height, "Window height in pixels")
+        ->check(engine::cli::WholeNumber(160, 8192));
     cli.add_flag("--hidden", o.hiddenWindow, "Render in a window that is not shown (tests)");
     bool noVsync = false;
     cli.add_flag("--no-vsync", noVsync, "Do not wait for the display between frames");
@@ -34,12 +46,14 @@ int main(int argc, char** argv) {
     quadrant::SimulationOptions sim;
     CLI::App* simulate =
         cli.add_subcommand("simulate", "Headless balance runs of the bot's three strategies");
-    simulate->add_option("--runs", sim.runs, "Runs per strategy")->check(CLI::Range(1, 100000));
-    simulate->add_option("--seed", sim.seed, "Seed of the first run (each run adds one)");
+    simulate->add_option("--runs", sim.runs, "Runs per strategy")
+        ->check(engine::cli::WholeNumber(1, 100000));
+    simulate->add_option("--seed", sim.seed, "Seed of the first run (each run adds one)")
+        ->check(engine::cli::WholeNumber(0, UINT64_MAX));
     simulate->add_option("--wave-cap", sim.waveCap, "Stop a run after this wave")
-        ->check(CLI::Range(1, 1000));
+        ->check(engine::cli::WholeNumber(1, 1000));
     simulate->add_option("--jobs", sim.jobs, "Runs side by side (default: one per core)")
-        ->check(CLI::Range(1, 1024));
+        ->check(engine::cli::WholeNumber(1, 1024));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -56,7 +70,9 @@ int main(int argc, char** argv) {
     o.vsync = !noVsync;
     o.dataDir = dataDir;
     engine::GameHooks hooks;
-    hooks.setup = quadrant::SetupGame;
+    // Assets installed beside the program come first; the source tree is the fallback.
+    const std::filesystem::path executable = engine::RunningExecutable(argv[0]);
+    hooks.setup = [executable](engine::Engine& e) { quadrant::SetupGame(e, executable); };
     hooks.dumpGame = quadrant::DumpGame;
     quadrant::Autoplayer bot(botName == "never"   ? quadrant::BotStrategy::NeverTap
                              : botName == "match" ? quadrant::BotStrategy::MatchColours

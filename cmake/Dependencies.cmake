@@ -3,6 +3,8 @@ find_package(PkgConfig REQUIRED)
 find_package(SDL2 CONFIG REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 find_package(OpenAL REQUIRED)
+# Optional: with it the game hushes ALSA's messages while it looks for a sound card.
+pkg_check_modules(ALSA QUIET IMPORTED_TARGET alsa)
 find_package(glm CONFIG REQUIRED)
 find_package(nlohmann_json 3 CONFIG REQUIRED)
 find_package(spdlog CONFIG REQUIRED)

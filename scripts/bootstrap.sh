@@ -3,12 +3,15 @@
 # Installs only what is missing; safe to run again.
 set -euo pipefail
 
+# clang and its runtime libraries build the clang preset and the libFuzzer harnesses;
+# valgrind counts instructions for the benchmark scripts; Xvfb and Mesa's software
+# driver give the window tests a display; libasound2-dev lets the game hush ALSA.
 packages=(
   build-essential cmake ninja-build pkg-config git
-  libsdl2-dev libepoxy-dev libopenal-dev libglm-dev libstb-dev fonts-dejavu-core
-  nlohmann-json3-dev libspdlog-dev libcli11-dev
+  libsdl2-dev libepoxy-dev libopenal-dev libasound2-dev libglm-dev libstb-dev
+  fonts-dejavu-core nlohmann-json3-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-format xvfb xdotool sox libgl1-mesa-dri
+  clang-format clang libclang-rt-14-dev valgrind xvfb libgl1-mesa-dri
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "engine/app/Script.h"
+#include "engine/app/StopSignal.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Resources.h"
@@ -25,6 +26,8 @@ nlohmann::json DumpState(Engine& engine, const GameHooks& hooks) {
     j["frame"] = engine.GetTime().FrameCount();
     j["gameTime"] = engine.GetTime().GameTime();
     j["timeScale"] = engine.GetTime().TimeScale();
+    if (Resources* resources = Resources::Of(engine))
+        j["assets"] = resources->AssetsFolder().string();
     nlohmann::json names = nlohmann::json::array();
     engine.ForEachObject([&](Object& o) {
         if (o.ActiveInHierarchy())
@@ -47,6 +50,8 @@ nlohmann::json DumpState(Engine& engine, const GameHooks& hooks) {
 
 namespace {
 
+enum class ScriptStatus { Running, ExpectFailed, Error };
+
 // Runs the script's commands between frames: it turns taps and presses into pointer
 // events for the coming frames and tells the loop how many frames to run.
 class ScriptPlayer {
@@ -56,18 +61,28 @@ public:
 
     bool Finished() const { return next_ >= commands_.size() && framesLeft_ == 0 && !waiting_; }
 
-    // Called before each frame; fills this frame's pointer events. Returns false when
-    // a command fails (the reason is printed).
-    bool BeforeFrame(Engine& engine, std::vector<PointerEvent>& pointers, std::string& screenshot) {
+    // The first screenshot command, if any: it needs a window.
+    const ScriptCommand* FirstScreenshot() const {
+        for (const ScriptCommand& c : commands_) {
+            if (c.kind == ScriptCommand::Kind::Screenshot)
+                return &c;
+        }
+        return nullptr;
+    }
+
+    // Called before each frame; fills this frame's pointer events. Anything but
+    // Running stops the script (the reason is printed).
+    ScriptStatus BeforeFrame(Engine& engine, std::vector<PointerEvent>& pointers,
+                             std::string& screenshot) {
         pointers.insert(pointers.end(), pendingUps_.begin(), pendingUps_.end());
         pendingUps_.clear();
         if (framesLeft_ > 0) {
             --framesLeft_;
-            return true;
+            return ScriptStatus::Running;
         }
         if (waiting_) {
             if (engine.GetTime().UnscaledTime() + 1e-9 < waitUntil_)
-                return true;
+                return ScriptStatus::Running;
             waiting_ = false;
         }
         while (next_ < commands_.size()) {
@@ -76,6 +91,12 @@ public:
                 case ScriptCommand::Kind::Dump:
                     std::cout << DumpState(engine, hooks_).dump() << std::endl;
                     break;
+                case ScriptCommand::Kind::Expect:
+                    if (auto failure = CheckExpect(c, DumpState(engine, hooks_))) {
+                        std::cerr << "quadrant: " << *failure << std::endl;
+                        return ScriptStatus::ExpectFailed;
+                    }
+                    break;
                 case ScriptCommand::Kind::Screenshot:
                     screenshot = c.argument;
                     break;
@@ -83,31 +104,31 @@ public:
                     if (c.frames == 0)
                         break;
                     framesLeft_ = c.frames - 1;  // this frame is the first
-                    return true;
+                    return ScriptStatus::Running;
                 case ScriptCommand::Kind::Wait:
                     waitUntil_ = engine.GetTime().UnscaledTime() + c.seconds;
                     if (c.seconds <= 0.0)
                         break;
                     waiting_ = true;
-                    return true;
+                    return ScriptStatus::Running;
                 case ScriptCommand::Kind::Tap:
                     Tap(c.point, pointers);
-                    return true;
+                    return ScriptStatus::Running;
                 case ScriptCommand::Kind::Press: {
                     Object* o = engine.Find(c.argument);
                     Widget* w = o ? o->GetComponent<Widget>() : nullptr;
                     if (!w) {
-                        std::cerr << "script line " << c.line
-                                  << ": press: no active widget object named '" << c.argument << "'"
-                                  << std::endl;
-                        return false;
+                        std::cerr << "quadrant: script line " << c.line
+                                  << ": press: no active widget object named '"
+                                  << Shortened(c.argument, 40) << "'" << std::endl;
+                        return ScriptStatus::Error;
                     }
                     Tap(w->ScreenRect().Center(), pointers);
-                    return true;
+                    return ScriptStatus::Running;
                 }
             }
         }
-        return true;
+        return ScriptStatus::Running;
     }
 
 private:
@@ -147,6 +168,7 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
         }
         script.emplace(std::move(parsed.commands), hooks);
     }
+    InstallStopSignals();
 
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<GlRenderBackend> gl;
@@ -166,9 +188,15 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
             window.reset();
         }
     }
+    // Pictures need the window: refuse at once rather than run without them.
     if (!window && !options.screenshot.empty()) {
-        std::cerr << "quadrant: --screenshot needs the window, which is not available" << std::endl;
-        return 1;
+        std::cerr << "quadrant: --screenshot needs a window, and this run has none" << std::endl;
+        return 2;
+    }
+    if (const ScriptCommand* shot = script ? script->FirstScreenshot() : nullptr; shot && !window) {
+        std::cerr << "quadrant: script line " << shot->line
+                  << ": screenshot needs a window, and this run has none" << std::endl;
+        return 2;
     }
 
     EngineOptions eo;
@@ -180,8 +208,11 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
     render.SeedEffects(options.seed);
     // Sound only with a window; a machine without a sound card plays on, silently.
     std::unique_ptr<AudioDevice> sound;
-    if (window)
+    if (window) {
         sound = OpenAlAudioDevice::Open();
+        if (!sound)
+            std::cerr << "quadrant: no sound device; playing silently" << std::endl;
+    }
     if (!sound)
         sound = std::make_unique<NullAudioDevice>();
     AudioSystem::Install(engine, std::move(sound));
@@ -207,18 +238,21 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
         }
         ui.SetScreenSize(glm::vec2(size));
         if (script) {
-            if (!script->BeforeFrame(engine, pointers, pendingShot)) {
-                exitCode = 1;
+            const ScriptStatus status = script->BeforeFrame(engine, pointers, pendingShot);
+            if (status != ScriptStatus::Running) {
+                exitCode = status == ScriptStatus::ExpectFailed ? 1 : 2;
                 break;
             }
-            if (script->Finished() && options.frames < 0 && options.seconds < 0)
+            // A screenshot asked for by the last command is drawn in one more frame.
+            if (script->Finished() && pendingShot.empty() && options.frames < 0 &&
+                options.seconds < 0)
                 break;
         }
         if (options.autoplay && hooks.autoplay)
             hooks.autoplay(engine, pointers);
 
         float dt = options.fixedStep;
-        if (window) {
+        if (window && !options.alwaysFixedStep) {
             const auto now = Clock::now();
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
@@ -233,7 +267,8 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
                 pendingShot.clear();
             }
         }
-        if (engine.QuitRequested())
+        // Ctrl-C ends the run like closing the window: after this frame, with a save.
+        if (engine.QuitRequested() || StopSignalled())
             break;
         if (options.frames >= 0 && engine.GetTime().FrameCount() >= options.frames)
             break;

@@ -28,6 +28,9 @@ struct AppOptions {
     bool vsync = true;
     bool hiddenWindow = false;
     float fixedStep = 1.0f / 60.0f;
+    // Step by fixedStep in a window too, instead of the clock: a scripted or bot run
+    // then plays the same frames and draws the same pictures every time.
+    bool alwaysFixedStep = false;
 };
 
 // What the game plugs into the loop.
@@ -38,11 +41,13 @@ struct GameHooks {
     std::function<void(Engine&, std::vector<PointerEvent>&)> autoplay;
 };
 
-// Runs the game; returns the process exit code.
+// Runs the game; returns the process exit code: 0 when it ends normally (also on
+// SIGINT/SIGTERM, after saving), 1 when a script's expect fails or a screenshot cannot
+// be written, 2 for a bad script or a request the run cannot serve.
 int RunApplication(const AppOptions& options, const GameHooks& hooks);
 
-// The JSON state line of a dump: scene, frame, game time, time scale, active objects
-// and the game's own member.
+// The JSON state line of a dump: scene, frame, game time, time scale, the assets
+// folder in use, active objects and the game's own member.
 nlohmann::json DumpState(Engine& engine, const GameHooks& hooks);
 
 }  // namespace engine

@@ -1,14 +1,22 @@
 #pragma once
 // Automation scripts: one command a line, run against the live game through the same
 // input path a person uses.
-//   frames N          run N frames
-//   wait SECONDS      run until that many (unscaled) seconds have passed
+//   frames N          run N frames (N up to 100000000)
+//   wait SECONDS      run until that many (unscaled) seconds have passed (up to a day)
 //   tap X Y           a finger down at window pixel (X, Y), lifted a frame later
 //   press NAME        tap the centre of the active widget object called NAME
 //   dump              print one JSON line with the state of the game
+//   expect POINTER OP VALUE
+//                     check the state a dump would print: POINTER is a JSON pointer
+//                     into it (/scene, /game/wave), OP one of == != < <= > >=, VALUE
+//                     a JSON value (2, "GameScene", true). Numbers compare as numbers;
+//                     strings, booleans, null, arrays and objects only with == and !=.
+//                     A failed check stops the script with exit code 1.
 //   screenshot FILE   write the next drawn frame as PNG (window mode)
-// Blank lines and lines starting with '#' are skipped.
+// Blank lines and lines starting with '#' are skipped. A line that does not parse, or
+// a press of an object that is not there, stops the script with exit code 2.
 #include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <optional>
@@ -17,12 +25,19 @@
 
 namespace engine {
 
+enum class ExpectOp { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
+
 struct ScriptCommand {
-    enum class Kind { Frames, Wait, Tap, Press, Dump, Screenshot } kind = Kind::Frames;
+    enum class Kind { Frames, Wait, Tap, Press, Dump, Expect, Screenshot } kind = Kind::Frames;
     std::int64_t frames = 0;
     double seconds = 0.0;
     glm::vec2 point{0.0f};
     std::string argument;  // press: object name; screenshot: file
+    // expect: where to look, how to compare, and with what
+    nlohmann::json::json_pointer pointer;
+    ExpectOp op = ExpectOp::Equal;
+    nlohmann::json value;
+    std::string text;  // the command as written (shortened), for messages
     int line = 0;
 };
 
@@ -33,7 +48,15 @@ struct ScriptParseResult {
 };
 
 ScriptParseResult ParseScript(const std::string& text);
-// Reads and parses a script file; a missing file is an error.
+// Reads and parses a script file; a missing file or a folder is an error.
 ScriptParseResult LoadScript(const std::string& path);
+
+// Checks an expect command against a state dump: nothing when it holds, else the
+// message "script line N: expect ... failed: actual X" (X as JSON, or "missing").
+std::optional<std::string> CheckExpect(const ScriptCommand& expect, const nlohmann::json& state);
+
+// Text cut to at most `limit` characters, with "..." when cut: long script lines and
+// names are never echoed whole.
+std::string Shortened(const std::string& text, std::size_t limit = 80);
 
 }  // namespace engine

@@ -7,10 +7,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <unordered_map>
 
 #include "engine/audio/SpatialAudio.h"
+
+#if defined(QUADRANT_HAVE_ALSA)
+#include <alsa/asoundlib.h>
+#endif
 
 namespace engine {
 namespace {
@@ -29,6 +34,32 @@ Function LoadAlcFunction(ALCdevice* device, const char* name) {
     std::memcpy(&function, &address, sizeof(function));
     return function;
 }
+
+#if defined(QUADRANT_HAVE_ALSA)
+extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// While a sound card is looked for, OpenAL Soft and ALSA report every backend that
+// finds none on stderr; the application prints one line of its own instead. OpenAL
+// Soft reads its log level once, at its first call; a level set by the user is kept.
+class QuietSoundSearch {
+public:
+    QuietSoundSearch() {
+#if !defined(__EMSCRIPTEN__) && !defined(_WIN32)
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+#endif
+#if defined(QUADRANT_HAVE_ALSA)
+        snd_lib_error_set_handler(IgnoreAlsaError);
+#endif
+    }
+    ~QuietSoundSearch() {
+#if defined(QUADRANT_HAVE_ALSA)
+        snd_lib_error_set_handler(nullptr);
+#endif
+    }
+    QuietSoundSearch(const QuietSoundSearch&) = delete;
+    QuietSoundSearch& operator=(const QuietSoundSearch&) = delete;
+};
 
 std::vector<std::int16_t> ToPcm16(const AudioClip& clip) {
     std::vector<std::int16_t> pcm(std::max<std::size_t>(clip.FrameCount(), 1), 0);
@@ -208,7 +239,10 @@ OpenAlAudioDevice::~OpenAlAudioDevice() = default;
 
 std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open() {
     auto impl = std::make_unique<Impl>();
-    impl->device = alcOpenDevice(nullptr);
+    {
+        QuietSoundSearch quiet;
+        impl->device = alcOpenDevice(nullptr);
+    }
     if (impl->device == nullptr || !impl->Init(nullptr))
         return nullptr;
     return std::unique_ptr<OpenAlAudioDevice>(new OpenAlAudioDevice(std::move(impl)));

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace engine {
 
@@ -26,6 +28,32 @@ void RequestContext(bool openGlEs) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
+constexpr const char* kNoDisplay = "no display found";
+
+// Whether the video driver was chosen by the user (tests pick the offscreen one).
+bool DriverRequested() {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    return driver != nullptr && *driver != '\0';
+}
+
+// Whether the desktop has a display server to talk to; asked before SDL starts, since
+// its drivers print noise while looking for one that is not there.
+bool DisplayAnnounced() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+#else
+    return true;
+#endif
+}
+
+// SDL's fallback drivers that show nothing on any screen.
+bool Invisible(const char* driver) {
+    return driver != nullptr &&
+           (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
 // A portrait window taller than the screen is scaled down, keeping its shape.
 glm::ivec2 FitToDisplay(int width, int height) {
     SDL_Rect usable;
@@ -44,8 +72,22 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options, std::
     // The mouse reaches the game once, as the mouse: the engine's input makes a touch of
     // it, so SDL need not mirror presses as fingers (mirrored ones are dropped anyway).
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Without a display SDL would quietly fall back to a window nobody sees; unless that
+    // was asked for, report that there is no display so the caller can run headless.
+    const bool requested = DriverRequested();
+    if (!requested && !DisplayAnnounced()) {
+        if (error != nullptr)
+            *error = kNoDisplay;
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Fail(error, "no video");
+        return nullptr;
+    }
+    if (!requested && Invisible(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        if (error != nullptr)
+            *error = kNoDisplay;
         return nullptr;
     }
     std::unique_ptr<SdlWindow> window(new SdlWindow());

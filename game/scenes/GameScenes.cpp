@@ -2,6 +2,8 @@
 
 #include "engine/core/Resources.h"
 #include "game/arena/EnemySpawner.h"
+#include "game/arena/TowerController.h"
+#include "game/arena/TowerSpawner.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameStates.h"
 #include "game/core/Loader.h"
@@ -10,9 +12,9 @@
 
 namespace quadrant {
 
-void SetupGame(engine::Engine& e) {
+void SetupGame(engine::Engine& e, const std::filesystem::path& executable) {
     Loader::Reset();
-    engine::Resources::Install(e, engine::Resources::LocateAssets({}, QUADRANT_ASSETS_DIR));
+    engine::Resources::Install(e, engine::Resources::LocateAssets(executable, QUADRANT_ASSETS_DIR));
     arena::RegisterArenaResources(e);
     e.Scenes().SetBuildList({
         {Loader::SceneName(Loader::Scene::MainMenu), BuildMainMenuScene},
@@ -31,6 +33,11 @@ nlohmann::json DumpGame(engine::Engine& e) {
     if (EnemySpawner::Instance) {
         j["wave"] = EnemySpawner::Instance->WaveIndex();
         j["waveTime"] = EnemySpawner::Instance->WaveTimerUI();
+    }
+    if (TowerSpawner::Instance) {
+        if (const engine::Ref<TowerController> tower = TowerSpawner::Instance->TowerController())
+            j["tower"] = {{"dir", static_cast<int>(tower->GetDir())},
+                          {"turning", !tower->IsSpinComplete()}};
     }
     if (InGameData::Instance) {
         const InGameData& d = *InGameData::Instance;

@@ -1,1 +1,0 @@
-#include "game/arena/EnemyStates.h"

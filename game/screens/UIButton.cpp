@@ -1,1 +1,0 @@
-#include "game/screens/UIButton.h"
