@@ -63,15 +63,16 @@ int main(int argc, char** argv) {
                   << "Run 'quadrant --help' for the options." << std::endl;
         return 2;
     }
+    // Assets installed beside the program come first; the source tree is the fallback.
+    const std::filesystem::path executable = engine::RunningExecutable(argv[0]);
     if (simulate->parsed()) {
+        sim.executable = executable;
         std::cout << quadrant::FormatSimulation(quadrant::Simulate(sim), sim) << std::flush;
         return 0;
     }
     o.vsync = !noVsync;
     o.dataDir = dataDir;
     engine::GameHooks hooks;
-    // Assets installed beside the program come first; the source tree is the fallback.
-    const std::filesystem::path executable = engine::RunningExecutable(argv[0]);
     hooks.setup = [executable](engine::Engine& e) { quadrant::SetupGame(e, executable); };
     hooks.dumpGame = quadrant::DumpGame;
     quadrant::Autoplayer bot(botName == "never"   ? quadrant::BotStrategy::NeverTap

@@ -14,12 +14,13 @@
 
 namespace quadrant {
 
-RunOutcome SimulateRun(BotStrategy strategy, std::uint64_t seed, int waveCap) {
+RunOutcome SimulateRun(BotStrategy strategy, std::uint64_t seed, int waveCap,
+                       const std::filesystem::path& executable) {
     engine::EngineOptions eo;
     eo.seed = seed;
     eo.logToConsole = false;  // no data folder either: nothing is saved
     engine::Engine e(eo);
-    SetupGame(e);
+    SetupGame(e, executable);
     e.Prefs().SetInt("policy", 1);
     e.Prefs().SetInt("IsTutorialComplited", 1);
     e.Scenes().LoadNow(0);
@@ -133,7 +134,7 @@ std::vector<StrategySummary> Simulate(const SimulationOptions& options) {
         RunInWorkers(count, SimulationJobs(options), [&options, runs, last](int i) {
             const BotStrategy s = kStrategies[last - i / runs];
             const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(i % runs);
-            return EncodeOutcome(SimulateRun(s, seed, options.waveCap));
+            return EncodeOutcome(SimulateRun(s, seed, options.waveCap, options.executable));
         });
     std::vector<StrategySummary> out;
     for (std::size_t k = 0; k < std::size(kStrategies); ++k) {

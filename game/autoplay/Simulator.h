@@ -3,6 +3,7 @@
 // fixed step until the tower falls or a wave cap, and a table of what each strategy
 // reached.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,12 @@ struct SimulationOptions {
     // Worker processes running the runs side by side; 0 means one per core. The table
     // is the same for any count.
     int jobs = 0;
+    // The running program, so assets installed beside it are found first.
+    std::filesystem::path executable;
 };
 
-RunOutcome SimulateRun(BotStrategy strategy, std::uint64_t seed, int waveCap);
+RunOutcome SimulateRun(BotStrategy strategy, std::uint64_t seed, int waveCap,
+                       const std::filesystem::path& executable = {});
 
 struct StrategySummary {
     BotStrategy strategy;
