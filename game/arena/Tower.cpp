@@ -4,16 +4,14 @@
 
 #include "game/arena/Enemy.h"
 #include "game/audio/SoundManager.h"
+#include "game/core/StaticInstance.h"
 #include "game/progression/InGameData.h"
 
 namespace quadrant {
 
 void Tower::OnCreate() {
-    if (Instance && Instance.Get() != this && !Instance->GetObject().IsDestroyRequested()) {
-        GetEngine().Destroy(GetObject());
+    if (!ClaimInstance(Instance, *this))
         return;
-    }
-    Instance = engine::Ref<Tower>(this);
     if (InGameData::Instance) {
         InGameData::Instance->OnLevelUp.Subscribe(
             *this, [this](InGameData& sender) { TowerLevelUp(sender); });
