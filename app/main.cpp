@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "engine/app/Application.h"
+#include "game/arena/AssetCheck.h"
 #include "game/autoplay/Autoplayer.h"
 #include "game/autoplay/Simulator.h"
 #include "game/scenes/GameScenes.h"
@@ -38,6 +39,10 @@ int main(int argc, char** argv) {
     simulate->add_option("--seed", sim.seed, "Seed of the first run (each run adds one)");
     simulate->add_option("--wave-cap", sim.waveCap, "Stop a run after this wave")
         ->check(CLI::Range(1, 1000));
+    std::string assetsDir;
+    CLI::App* checkAssets = cli.add_subcommand(
+        "check-assets", "Check every data file in the assets folder; exit 1 on any problem");
+    checkAssets->add_option("--assets", assetsDir, "The assets folder (default: the game's own)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -47,6 +52,8 @@ int main(int argc, char** argv) {
                   << "Run 'quadrant --help' for the options." << std::endl;
         return 2;
     }
+    if (checkAssets->parsed())
+        return quadrant::RunAssetCheck(assetsDir, std::cout);
     if (simulate->parsed()) {
         std::cout << quadrant::FormatSimulation(quadrant::Simulate(sim), sim) << std::flush;
         return 0;
