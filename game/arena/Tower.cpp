@@ -10,7 +10,8 @@
 namespace quadrant {
 
 void Tower::OnCreate() {
-    if (!ClaimInstance(Instance, *this))
+    // A new tower made while the old one is being destroyed (a revive) replaces it.
+    if (!ClaimInstance(Instance, *this, LeavingHolder::GivesWay))
         return;
     if (InGameData::Instance) {
         InGameData::Instance->OnLevelUp.Subscribe(

@@ -9,12 +9,23 @@
 
 namespace quadrant {
 
-// Makes `self` the Instance unless another object holds it and is not on its way out;
-// a later object then destroys its own object. Call it from OnCreate. Returns whether
-// `self` is the Instance, so a duplicate can skip the rest of its life.
+// Who keeps Instance when a second object claims it while the holder is already
+// destroyed but not yet gone (its destruction comes at the end of the frame).
+enum class LeavingHolder {
+    Keeps,     // the holder stays Instance to the end; the newcomer destroys itself
+    GivesWay,  // the newcomer takes over at once (a replacement made in the same frame)
+};
+
+// Makes `self` the Instance unless another object holds it; a later object then
+// destroys its own object. Call it from OnCreate. Returns whether `self` is the
+// Instance, so a duplicate can skip the rest of its life.
 template <class T>
-bool ClaimInstance(engine::Ref<T>& instance, T& self) {
-    if (instance && instance.Get() != &self && !instance->GetObject().IsDestroyRequested()) {
+bool ClaimInstance(engine::Ref<T>& instance, T& self,
+                   LeavingHolder leaving = LeavingHolder::Keeps) {
+    const bool held =
+        instance && instance.Get() != &self &&
+        !(leaving == LeavingHolder::GivesWay && instance->GetObject().IsDestroyRequested());
+    if (held) {
         self.GetEngine().Destroy(self.GetObject());
         return false;
     }
