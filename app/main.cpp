@@ -8,6 +8,8 @@
 #include "engine/app/CommandLine.h"
 #include "engine/app/ExecutablePath.h"
 #include "engine/app/Limits.h"
+#include "engine/core/Resources.h"
+#include "game/arena/AssetCheck.h"
 #include "game/autoplay/Autoplayer.h"
 #include "game/autoplay/Simulator.h"
 #include "game/scenes/GameScenes.h"
@@ -54,6 +56,10 @@ int main(int argc, char** argv) {
         ->check(engine::cli::WholeNumber(1, 1000));
     simulate->add_option("--jobs", sim.jobs, "Runs side by side (default: one per core)")
         ->check(engine::cli::WholeNumber(1, 1024));
+    std::string assetsDir;
+    CLI::App* checkAssets = cli.add_subcommand(
+        "check-assets", "Check every data file in the assets folder; exit 1 on any problem");
+    checkAssets->add_option("--assets", assetsDir, "The assets folder (default: the game's own)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -65,6 +71,11 @@ int main(int argc, char** argv) {
     }
     // Assets installed beside the program come first; the source tree is the fallback.
     const std::filesystem::path executable = engine::RunningExecutable(argv[0]);
+    if (checkAssets->parsed())
+        return quadrant::RunAssetCheck(
+            assetsDir.empty() ? engine::Resources::LocateAssets(executable, QUADRANT_ASSETS_DIR)
+                              : std::filesystem::path(assetsDir),
+            std::cout);
     if (simulate->parsed()) {
         sim.executable = executable;
         std::cout << quadrant::FormatSimulation(quadrant::Simulate(sim), sim) << std::flush;

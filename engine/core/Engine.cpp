@@ -51,7 +51,8 @@ Engine::Engine(EngineOptions options)
     log_.SetConsole(options_.logToConsole);
     log_.SetCapture(options_.captureLog);
     prefs_ = std::make_unique<Preferences>(
-        options_.dataFolder.empty() ? std::filesystem::path{} : options_.dataFolder / "prefs.json");
+        options_.dataFolder.empty() ? std::filesystem::path{} : options_.dataFolder / "prefs.json",
+        &log_);
     g_current = this;
 }
 

@@ -2,30 +2,105 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
+#include <climits>
+
+#include "engine/core/Log.h"
 #include "engine/core/Storage.h"
 
 namespace engine {
+namespace {
 
-Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
-    Load();
+bool IsBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-void Preferences::Load() {
-    if (file_.empty())
-        return;
-    const auto text = ReadWholeFile(file_);
-    if (!text)
-        return;
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (!json.is_object())
-        return;  // a damaged file reads as no preferences
+// The value as the preference it stands for, or nothing when it is none.
+std::optional<Preferences::Value> ValueOf(const nlohmann::json& value, std::string& problem) {
+    if (value.is_string())
+        return value.get<std::string>();
+    if (value.is_number_unsigned()) {
+        if (value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX))
+            return static_cast<int>(value.get<std::uint64_t>());
+        problem = "is " + value.dump() + ", beyond the integer range";
+        return std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        const std::int64_t i = value.get<std::int64_t>();
+        if (i >= INT_MIN && i <= INT_MAX)
+            return static_cast<int>(i);
+        problem = "is " + value.dump() + ", beyond the integer range";
+        return std::nullopt;
+    }
+    problem = std::string("is ") + value.type_name() + ", not an integer or a text";
+    return std::nullopt;
+}
+
+}  // namespace
+
+Preferences::Preferences(std::filesystem::path file, Log* log) : file_(std::move(file)) {
+    Load(log);
+}
+
+Preferences::Parsed Preferences::Parse(std::string_view text) {
+    Parsed parsed;
+    const auto json = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (json.is_discarded()) {
+        parsed.problems.push_back("it is not valid JSON");
+        return parsed;
+    }
+    if (!json.is_object()) {
+        parsed.problems.push_back(std::string("it holds ") + json.type_name() +
+                                  ", not an object of keys");
+        return parsed;
+    }
     for (const auto& [key, value] : json.items()) {
-        if (value.is_number_integer()) {
-            values_[key] = value.get<int>();
-        } else if (value.is_string()) {
-            values_[key] = value.get<std::string>();
+        std::string problem;
+        if (auto v = ValueOf(value, problem)) {
+            parsed.values.emplace(key, std::move(*v));
+        } else {
+            parsed.problems.push_back("key \"" + key + "\" " + problem);
         }
     }
+    return parsed;
+}
+
+void Preferences::Load(Log* log) {
+    if (file_.empty())
+        return;
+    const FileContents contents = ReadFileContents(file_);
+    if (contents.status == FileContents::Status::Missing)
+        return;
+    std::vector<std::string> problems;
+    if (contents.status == FileContents::Status::Unreadable) {
+        problems.push_back("it cannot be read: " + contents.error);
+    } else if (!IsBlank(contents.text)) {
+        Parsed parsed = Parse(contents.text);
+        values_ = std::move(parsed.values);
+        problems = std::move(parsed.problems);
+    }
+    if (problems.empty())
+        return;
+
+    std::string line = "The preferences file " + file_.string() + " could not be read whole (";
+    for (std::size_t i = 0; i < problems.size(); ++i)
+        line += (i ? "; " : "") + problems[i];
+    line += "); ";
+    if (const auto keptAt = KeepAside(file_, file_.parent_path())) {
+        line += "it was kept as " + keptAt->string();
+        line += values_.empty() ? "; using the defaults." : "; the other keys were kept.";
+        // The good keys go back into a whole file at once, so they survive even a
+        // session that never changes a preference.
+        Save();
+    } else {
+        writable_ = false;
+        line += "it could not be kept aside, so preferences stay in memory this session.";
+    }
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    if (log)
+        log->Warning(line);
 }
 
 std::string Preferences::ToJson() const {
@@ -37,11 +112,13 @@ std::string Preferences::ToJson() const {
             json[key] = std::get<std::string>(value);
         }
     }
-    return json.dump();
+    // Keys and texts are whatever was stored; invalid UTF-8 is replaced rather than
+    // thrown over, so a dump never aborts the game.
+    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void Preferences::Save() const {
-    if (!file_.empty())
+    if (!file_.empty() && writable_)
         AtomicWriteFile(file_, ToJson());
 }
 

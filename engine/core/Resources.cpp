@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "engine/core/Storage.h"
-
 namespace engine {
 
 Resources& Resources::Install(Engine& engine, std::filesystem::path assetsFolder) {
@@ -22,24 +20,29 @@ const Template* Resources::FindTemplate(const std::string& name) const {
     return it == templates_.end() ? nullptr : &it->second;
 }
 
-const nlohmann::json* Resources::Data(const std::string& relativePath) {
+const DataFile& Resources::File(const std::string& relativePath) {
     auto it = data_.find(relativePath);
-    if (it == data_.end()) {
-        std::optional<nlohmann::json> parsed;
-        const auto path = folder_ / relativePath;
-        if (const auto text = ReadWholeFile(path)) {
-            auto json = nlohmann::json::parse(*text, nullptr, false);
-            if (json.is_discarded()) {
-                engine_.GetLog().Error("Data file " + path.string() + " is not valid JSON");
-            } else {
-                parsed = std::move(json);
-            }
-        } else {
-            engine_.GetLog().Error("Data file " + path.string() + " is missing");
-        }
-        it = data_.emplace(relativePath, std::move(parsed)).first;
-    }
-    return it->second ? &*it->second : nullptr;
+    if (it == data_.end())
+        it = data_.emplace(relativePath, LoadDataFile(folder_ / relativePath)).first;
+    return it->second;
+}
+
+const nlohmann::json* Resources::Data(const std::string& relativePath) {
+    const bool first = data_.count(relativePath) == 0;
+    const DataFile& file = File(relativePath);
+    if (file.json)
+        return &*file.json;
+    if (first)
+        engine_.GetLog().Error("Data file " + (folder_ / relativePath).string() + ": " +
+                               file.error);
+    return nullptr;
+}
+
+void Resources::Report(const DataReport& report) {
+    if (!reported_.insert(report.File()).second)
+        return;
+    for (const std::string& problem : report.Problems())
+        engine_.GetLog().Warning(problem);
 }
 
 std::filesystem::path Resources::LocateAssets(const std::filesystem::path& executable,

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
+#include "engine/core/DataReader.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -24,6 +26,11 @@ public:
     // The parsed JSON file assetsFolder/relativePath (cached); nothing when it is
     // missing or damaged (with an error line).
     const nlohmann::json* Data(const std::string& relativePath);
+    // The same file with why it has no JSON when it has none (cached; no log line).
+    const DataFile& File(const std::string& relativePath);
+    // Logs the problems found in a data file as warnings, once per file: a file read
+    // again by every scene that uses it is reported the first time only.
+    void Report(const DataReport& report);
     const std::filesystem::path& AssetsFolder() const { return folder_; }
 
     // Where the assets are: $QUADRANT_ASSETS, else "assets" beside the executable,
@@ -38,7 +45,8 @@ private:
     Engine& engine_;
     std::filesystem::path folder_;
     std::map<std::string, Template> templates_;
-    std::map<std::string, std::optional<nlohmann::json>> data_;
+    std::map<std::string, DataFile> data_;
+    std::set<std::string> reported_;
 };
 
 }  // namespace engine

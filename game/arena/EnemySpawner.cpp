@@ -16,6 +16,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Helpers.h"
+#include "game/core/StaticInstance.h"
 #include "game/progression/InGameData.h"
 
 namespace quadrant {
@@ -34,12 +35,7 @@ float At(const std::vector<float>& list, int index) {
 }  // namespace
 
 void EnemySpawner::OnCreate() {
-    if (Instance && Instance.Get() != this) {
-        _isDuplicate = true;
-        GetEngine().Destroy(GetObject());
-        return;
-    }
-    Instance = engine::Ref<EnemySpawner>(this);
+    _isDuplicate = !ClaimInstance(Instance, *this);
 }
 
 void EnemySpawner::OnStart() {

@@ -3,6 +3,9 @@
 // kind play differently (speed, attack rhythm and range, how many come per period).
 #include <nlohmann/json.hpp>
 
+#include <array>
+
+#include "engine/core/DataReader.h"
 #include "engine/core/Engine.h"
 #include "game/arena/EnemyType.h"
 
@@ -10,6 +13,16 @@ namespace quadrant {
 
 class EnemyTypeSO {
 public:
+    // The data file with the figures of the four kinds, one object per kind name.
+    static constexpr const char* kDataFile = "GameAssets/EnemyTypes.json";
+
+    // Sane bounds of the figures: anything outside is a mistake in the data file, and
+    // would make enemies that never arrive, shoot every frame, or come in thousands.
+    static constexpr float kMinMoveSpeed = 0.1f, kMaxMoveSpeed = 20.0f;
+    static constexpr float kMinAttackSpeed = 0.2f, kMaxAttackSpeed = 60.0f;
+    static constexpr float kMinAttackDistance = 1.0f, kMaxAttackDistance = 30.0f;
+    static constexpr int kMaxDensityCount = 40;
+
     // The pooled template; its root carries an Enemy.
     engine::Template EnemyTemplate;
     quadrant::EnemyType EnemyType = quadrant::EnemyType::Basic;
@@ -20,8 +33,15 @@ public:
     // quarter of it (fraction dropped) per side.
     int DensityCount = 0;
 
-    // Takes the figures present in `data` ({"MoveSpeed": ..., ...}); missing ones stay.
-    void LoadFigures(const nlohmann::json& data);
+    // The figures the kind plays with when the data file lacks them (no template).
+    static EnemyTypeSO Defaults(quadrant::EnemyType type);
+    // Reads the figures from the kind's object; each one missing, mistyped or out of
+    // bounds is reported and keeps its value.
+    void ReadFigures(engine::DataReader& reader);
 };
+
+// The four kinds' figures (in EnemyType order) from the data file's JSON, null when the
+// file could not be read; every problem goes into `report`.
+std::array<EnemyTypeSO, 4> ReadEnemyTypes(const nlohmann::json* file, engine::DataReport& report);
 
 }  // namespace quadrant

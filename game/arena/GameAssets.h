@@ -2,11 +2,13 @@
 // The asset registry: the coin template, the sound clip table and the four enemy kinds.
 // It is made on demand from the built-in resource "GameAssets" and belongs to the scene
 // it was made in, so the first access after a scene change makes a fresh one.
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "game/arena/EnemyTypeSO.h"
+#include "game/arena/GameBalanceSO.h"
 #include "game/audio/SoundManager.h"
 
 namespace engine {
@@ -47,5 +49,11 @@ protected:
 private:
     inline static engine::Ref<GameAssets> _i;
 };
+
+// The arena's data files as the engine's resources hold them: the four kinds' figures
+// and the balance tables. Built-in figures stand in for whatever is missing or wrong,
+// and each file's problems are logged as warnings, once per engine.
+std::array<EnemyTypeSO, 4> LoadEnemyTypes(engine::Engine& e);
+GameBalanceSO LoadGameBalance(engine::Engine& e);
 
 }  // namespace quadrant

@@ -9,17 +9,6 @@ float Density(float value, float multiplier, int wave) {
     return std::pow(value, static_cast<float>(wave)) * multiplier;
 }
 
-void ReadList(const nlohmann::json& data, const char* name, std::vector<float>& out) {
-    const auto it = data.find(name);
-    if (it == data.end() || !it->is_array())
-        return;
-    out.clear();
-    for (const auto& v : *it) {
-        if (v.is_number())
-            out.push_back(v.get<float>());
-    }
-}
-
 }  // namespace
 
 float GameBalanceSO::GetBasicDenstiy(int wave) const {
@@ -34,22 +23,36 @@ float GameBalanceSO::GetSpeedyDenstiy(int wave) const {
     return Density(SpeedyDensityValue, SpeedyDensityMultiplier, wave);
 }
 
-GameBalanceSO GameBalanceSO::FromJson(const nlohmann::json& data) {
+GameBalanceSO GameBalanceSO::FromJson(const nlohmann::json* data, engine::DataReport& report) {
     GameBalanceSO b;
-    if (!data.is_object())
-        return b;
-    ReadList(data, "BasicHealth", b.BasicHealth);
-    ReadList(data, "BasicDamage", b.BasicDamage);
-    ReadList(data, "SlowyHealth", b.SlowyHealth);
-    ReadList(data, "SlowlyDamage", b.SlowlyDamage);
-    ReadList(data, "SpeedyHealth", b.SpeedyHealth);
-    ReadList(data, "SpeedyDamage", b.SpeedyDamage);
-    b.BasicDensityValue = data.value("BasicDensityValue", b.BasicDensityValue);
-    b.BasicDensityMultiplier = data.value("BasicDensityMultiplier", b.BasicDensityMultiplier);
-    b.SlowlyDensityValue = data.value("SlowlyDensityValue", b.SlowlyDensityValue);
-    b.SlowlyDensityMultiplier = data.value("SlowlyDensityMultiplier", b.SlowlyDensityMultiplier);
-    b.SpeedyDensityValue = data.value("SpeedyDensityValue", b.SpeedyDensityValue);
-    b.SpeedyDensityMultiplier = data.value("SpeedyDensityMultiplier", b.SpeedyDensityMultiplier);
+    engine::DataReader r(data, "", report);
+    struct Kind {
+        const char* health;
+        const char* damage;
+        const char* densityValue;
+        const char* densityMultiplier;
+        std::vector<float> GameBalanceSO::*healthList;
+        std::vector<float> GameBalanceSO::*damageList;
+        float GameBalanceSO::*value;
+        float GameBalanceSO::*multiplier;
+    };
+    const Kind kinds[] = {
+        {"BasicHealth", "BasicDamage", "BasicDensityValue", "BasicDensityMultiplier",
+         &GameBalanceSO::BasicHealth, &GameBalanceSO::BasicDamage,
+         &GameBalanceSO::BasicDensityValue, &GameBalanceSO::BasicDensityMultiplier},
+        {"SlowyHealth", "SlowlyDamage", "SlowlyDensityValue", "SlowlyDensityMultiplier",
+         &GameBalanceSO::SlowyHealth, &GameBalanceSO::SlowlyDamage,
+         &GameBalanceSO::SlowlyDensityValue, &GameBalanceSO::SlowlyDensityMultiplier},
+        {"SpeedyHealth", "SpeedyDamage", "SpeedyDensityValue", "SpeedyDensityMultiplier",
+         &GameBalanceSO::SpeedyHealth, &GameBalanceSO::SpeedyDamage,
+         &GameBalanceSO::SpeedyDensityValue, &GameBalanceSO::SpeedyDensityMultiplier},
+    };
+    for (const Kind& k : kinds) {
+        r.Numbers(k.health, b.*k.healthList, kMinHealth, kMaxHealth);
+        r.Numbers(k.damage, b.*k.damageList, 0.0f, kMaxDamage);
+        r.Number(k.densityValue, b.*k.value, kMinDensityValue, kMaxDensityValue);
+        r.Number(k.densityMultiplier, b.*k.multiplier, 0.0f, kMaxDensityMultiplier);
+    }
     return b;
 }
 

@@ -4,16 +4,15 @@
 
 #include "game/arena/Enemy.h"
 #include "game/audio/SoundManager.h"
+#include "game/core/StaticInstance.h"
 #include "game/progression/InGameData.h"
 
 namespace quadrant {
 
 void Tower::OnCreate() {
-    if (Instance && Instance.Get() != this && !Instance->GetObject().IsDestroyRequested()) {
-        GetEngine().Destroy(GetObject());
+    // A new tower made while the old one is being destroyed (a revive) replaces it.
+    if (!ClaimInstance(Instance, *this, LeavingHolder::GivesWay))
         return;
-    }
-    Instance = engine::Ref<Tower>(this);
     if (InGameData::Instance) {
         InGameData::Instance->OnLevelUp.Subscribe(
             *this, [this](InGameData& sender) { TowerLevelUp(sender); });

@@ -7,16 +7,12 @@
 #include "game/arena/Tower.h"
 #include "game/arena/TowerController.h"
 #include "game/core/GameManager.h"
+#include "game/core/StaticInstance.h"
 
 namespace quadrant {
 
 void TowerSpawner::OnCreate() {
-    if (Instance && Instance.Get() != this) {
-        _isDuplicate = true;
-        GetEngine().Destroy(GetObject());
-        return;
-    }
-    Instance = engine::Ref<TowerSpawner>(this);
+    _isDuplicate = !ClaimInstance(Instance, *this);
 }
 
 void TowerSpawner::OnStart() {

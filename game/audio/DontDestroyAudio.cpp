@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/audio/MusicTracks.h"
 #include "game/core/GameManager.h"
+#include "game/core/StaticInstance.h"
 
 namespace quadrant {
 namespace {
@@ -17,11 +18,7 @@ constexpr int kTutorialScene = 3;
 // when the player comes back to the menu.
 void DontDestroyAudio::OnCreate() {
     GetEngine().KeepAcrossLoads(GetObject());
-    if (Instance && Instance.Get() != this) {
-        GetEngine().Destroy(GetObject());
-        return;
-    }
-    Instance = engine::Ref<DontDestroyAudio>(this);
+    ClaimInstance(Instance, *this);
 }
 
 void DontDestroyAudio::OnStart() {

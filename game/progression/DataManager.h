@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "game/progression/UpgradeFamily.h"
 
 namespace engine {
 class Engine;
@@ -31,42 +32,44 @@ public:
     // The record on the same object.
     quadrant::GameData& GameData() const { return *_data; }
 
-    // Base value + increase multiplier x level of each family, in single precision.
-    float GetDamage() const;
-    float GetAttackSpeed() const;
-    float GetAttackDistance() const;
-    float GetHerkulMultiplier() const;
-    float GetCriticalChange() const;
-    float GetCriticalMultiplier() const;
-    float GetHealth() const;
-    float GetHealthRegeneration() const;
-    float GetMana() const;
-    float GetManaRegeneration() const;
-    float GetExpPerEnemy() const;
-    float GetExpPerWave() const;
-    float GetCoinPerEnemy() const;
-    float GetCoinPerWave() const;
+    // Base value + increase multiplier x level of the family, in single precision.
+    float Value(UpgradeFamily family) const;
+    float GetDamage() const { return Value(UpgradeFamily::Damage); }
+    float GetAttackSpeed() const { return Value(UpgradeFamily::AttackSpeed); }
+    float GetAttackDistance() const { return Value(UpgradeFamily::AttackDistance); }
+    float GetHerkulMultiplier() const { return Value(UpgradeFamily::HerkulMultiplier); }
+    float GetCriticalChange() const { return Value(UpgradeFamily::CriticalChance); }
+    float GetCriticalMultiplier() const { return Value(UpgradeFamily::CriticalMultiplier); }
+    float GetHealth() const { return Value(UpgradeFamily::Health); }
+    float GetHealthRegeneration() const { return Value(UpgradeFamily::HealthRegeneration); }
+    float GetMana() const { return Value(UpgradeFamily::Mana); }
+    float GetManaRegeneration() const { return Value(UpgradeFamily::ManaRegeneration); }
+    float GetExpPerEnemy() const { return Value(UpgradeFamily::ExperiencePerEnemy); }
+    float GetExpPerWave() const { return Value(UpgradeFamily::ExperiencePerWave); }
+    float GetCoinPerEnemy() const { return Value(UpgradeFamily::CoinPerEnemy); }
+    float GetCoinPerWave() const { return Value(UpgradeFamily::CoinPerWave); }
 
-    // Each pays the price of the family's current level, raises it by one and raises
-    // OnDataUpdate; without enough coins nothing happens.
-    void IncreaseDamageLevel();
-    void IncreaseAttackSpeedLevel();
-    void IncreaseAttackDistanceLevel();
-    void IncreaseHerkulMultiplierLevel();
-    void IncreaseCriticalChanceLevel();
-    void IncreaseCriticalMultiplierLevel();
-    void IncreaseHealthLevel();
-    void IncreaseHealthRegenerationLevel();
-    void IncreaseManaLevel();
-    void IncreaseManaRegenerationLevel();
-    void IncreaseExperiencePerEnemyLevel();
-    void IncreaseExperiencePerWaveLevel();
-    void IncreaseCoinPerEnemyLevel();
-    void IncreaseCoinPerWaveLevel();
+    // Pays the price of the family's current level, raises it by one and raises
+    // OnDataUpdate; without enough coins, or at the top level, nothing happens.
+    void IncreaseLevel(UpgradeFamily family);
+    void IncreaseDamageLevel() { IncreaseLevel(UpgradeFamily::Damage); }
+    void IncreaseAttackSpeedLevel() { IncreaseLevel(UpgradeFamily::AttackSpeed); }
+    void IncreaseAttackDistanceLevel() { IncreaseLevel(UpgradeFamily::AttackDistance); }
+    void IncreaseHerkulMultiplierLevel() { IncreaseLevel(UpgradeFamily::HerkulMultiplier); }
+    void IncreaseCriticalChanceLevel() { IncreaseLevel(UpgradeFamily::CriticalChance); }
+    void IncreaseCriticalMultiplierLevel() { IncreaseLevel(UpgradeFamily::CriticalMultiplier); }
+    void IncreaseHealthLevel() { IncreaseLevel(UpgradeFamily::Health); }
+    void IncreaseHealthRegenerationLevel() { IncreaseLevel(UpgradeFamily::HealthRegeneration); }
+    void IncreaseManaLevel() { IncreaseLevel(UpgradeFamily::Mana); }
+    void IncreaseManaRegenerationLevel() { IncreaseLevel(UpgradeFamily::ManaRegeneration); }
+    void IncreaseExperiencePerEnemyLevel() { IncreaseLevel(UpgradeFamily::ExperiencePerEnemy); }
+    void IncreaseExperiencePerWaveLevel() { IncreaseLevel(UpgradeFamily::ExperiencePerWave); }
+    void IncreaseCoinPerEnemyLevel() { IncreaseLevel(UpgradeFamily::CoinPerEnemy); }
+    void IncreaseCoinPerWaveLevel() { IncreaseLevel(UpgradeFamily::CoinPerWave); }
 
     // The coin price of going from `level` to `level` + 1: floor(1.35^level x the
     // price factor), with a single-precision power (40, 54, 72, 98, 132, 179, ...).
-    // Prices beyond the int range read as the largest int.
+    // Prices beyond the int range read as the largest int; a price is never negative.
     int GetLevelUpRequiredAmount(int level) const;
     // Takes the price of `level` from the coins if they cover it (exactly the price
     // is enough); false and no change otherwise.
@@ -80,8 +83,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void IncreaseLevel(int quadrant::GameData::*level);
-
     engine::Ref<quadrant::GameData> _data;
     engine::Ref<SaveManager> _saveManager;
     bool _isDuplicate = false;

@@ -3,10 +3,12 @@
 // the fourteen upgrade families, with each family's base value and growth per level.
 // It lives on the persistent "DataManager" object; only the coins, the slots, the
 // equipped cards and the levels go into the save file.
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/progression/UpgradeFamily.h"
 #include "game/skills/SkillCardName.h"
 
 namespace quadrant {
@@ -96,6 +98,28 @@ public:
 
     // The price factor of a level.
     float LevelUpRequiredMultiplier = 40.0f;
+
+    // One row per upgrade family: where its level, base value and growth per level are,
+    // and its level's member in the save file.
+    struct Upgrade {
+        UpgradeFamily family;
+        const char* levelKey;  // the save file's member, e.g. "DamageLevel"
+        int GameData::*level;
+        const float GameData::*base;
+        float GameData::*increaseMultiplier;
+        int SaveObject::*savedLevel;
+    };
+    static const std::array<Upgrade, kUpgradeFamilyCount>& Upgrades();
+    static const Upgrade& UpgradeOf(UpgradeFamily family) {
+        return Upgrades()[static_cast<std::size_t>(FamilyIndex(family))];
+    }
+
+    int& Level(UpgradeFamily family) { return this->*UpgradeOf(family).level; }
+    int Level(UpgradeFamily family) const { return this->*UpgradeOf(family).level; }
+    float Base(UpgradeFamily family) const { return this->*UpgradeOf(family).base; }
+    float IncreaseMultiplier(UpgradeFamily family) const {
+        return this->*UpgradeOf(family).increaseMultiplier;
+    }
 
     // The saved part of the record; the three unused members stay empty.
     SaveObject GetSaveObject() const;

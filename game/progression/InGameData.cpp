@@ -1,12 +1,11 @@
 #include "game/progression/InGameData.h"
 
-#include <cmath>
-
 #include "engine/core/Engine.h"
 #include "engine/text/Rounding.h"
 #include "game/arena/TowerSpawner.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/StaticInstance.h"
 #include "game/progression/DataManager.h"
 #include "game/progression/GameData.h"
 #include "game/screens/HealthBar.h"
@@ -17,12 +16,7 @@ InGameData::InGameData() = default;
 InGameData::~InGameData() = default;
 
 void InGameData::OnCreate() {
-    if (Instance && Instance.Get() != this) {
-        _isDuplicate = true;
-        GetEngine().Destroy(GetObject());
-        return;
-    }
-    Instance = engine::Ref<InGameData>(this);
+    _isDuplicate = !ClaimInstance(Instance, *this);
 }
 
 // Every subscription here is owned by this object, so the static notifications and
@@ -57,37 +51,39 @@ const GameData& InGameData::Data() const {
     return *_defaultData;
 }
 
+const std::array<InGameData::Upgrade, kUpgradeFamilyCount> InGameData::kUpgrades = {{
+    {UpgradeFamily::Damage, nullptr},
+    {UpgradeFamily::AttackSpeed, nullptr},
+    {UpgradeFamily::AttackDistance, nullptr},
+    {UpgradeFamily::HerkulMultiplier, nullptr},
+    {UpgradeFamily::CriticalChance, nullptr},
+    {UpgradeFamily::CriticalMultiplier, nullptr},
+    {UpgradeFamily::Health, &InGameData::_healthBar},
+    {UpgradeFamily::HealthRegeneration, nullptr},
+    {UpgradeFamily::Mana, &InGameData::_manaBar},
+    {UpgradeFamily::ManaRegeneration, nullptr},
+    {UpgradeFamily::ExperiencePerEnemy, nullptr},
+    {UpgradeFamily::ExperiencePerWave, nullptr},
+    {UpgradeFamily::CoinPerEnemy, nullptr},
+    {UpgradeFamily::CoinPerWave, nullptr},
+}};
+
+// Before the first setup the two multipliers read as 1, so the attack period and the
+// colour bonus mean something from the start.
+std::array<InGameData::Family, kUpgradeFamilyCount> InGameData::InitialFamilies() {
+    std::array<Family, kUpgradeFamilyCount> families{};
+    families[FamilyIndex(UpgradeFamily::AttackSpeed)].value = 1.0f;
+    families[FamilyIndex(UpgradeFamily::HerkulMultiplier)].value = 1.0f;
+    return families;
+}
+
 void InGameData::SetLevel() {
     const GameData& d = Data();
-    _damageLevel = d.DamageLevel;
-    _attackSpeedLevel = d.AttackSpeedLevel;
-    _attackDistanceLevel = d.AttackDistanceLevel;
-    _herkulMultiplierLevel = d.HerkulMultiplierLevel;
-    _criticalChanceLevel = d.CriticalChanceLevel;
-    _criticalMultiplierLevel = d.CriticalMultiplierLevel;
-    _healthLevel = d.HealthLevel;
-    _healthRegenerationLevel = d.HealthRegenerationLevel;
-    _manaLevel = d.ManaLevel;
-    _manaRegenerationLevel = d.ManaRegenerationLevel;
-    _experiencePerEnemyLevel = d.ExperiencePerEnemyLevel;
-    _experiencePerWaveLevel = d.ExperiencePerWaveLevel;
-    _coinPerEnemyLevel = d.CoinPerEnemyLevel;
-    _coinPerWaveLevel = d.CoinPerWaveLevel;
-
-    _damageIncreaseMultiplier = d.DamageIncreaseMultiplier;
-    _attackSpeedIncreaseMultiplier = d.AttackSpeedIncreaseMultiplier;
-    _attackDistanceIncreaseMultiplier = d.AttackDistanceIncreaseMultiplier;
-    _isHerkulIncreaseMultiplier = d.IsHerkulIncreaseMultiplier;
-    _criticalChanceIncreaseMultiplier = d.CriticalChanceIncreaseMultiplier;
-    _criticalMultiplierIncreaseMultiplier = d.CriticalMultiplierIncreaseMultiplier;
-    _healthIncreaseMultiplier = d.HealthIncreaseMultiplier;
-    _healthRegenerationIncreaseMultiplier = d.HealthRegenerationIncreaseMultiplier;
-    _manaIncreaseMultiplier = d.ManaIncreaseMultiplier;
-    _manaRegenerationIncreaseMultiplier = d.ManaRegenerationIncreaseMultiplier;
-    _experiencePerEnemyIncreaseMultiplier = d.ExperiencePerEnemyIncreaseMultiplier;
-    _experiencePerWaveIncreaseMultiplier = d.ExperiencePerWaveIncreaseMultiplier;
-    _coinPerEnemyIncreaseMultiplier = d.CoinPerEnemyIncreaseMultiplier;
-    _coinPerWaveIncreaseMultiplier = d.CoinPerWaveIncreaseMultiplier;
+    for (const Upgrade& upgrade : kUpgrades) {
+        Family& f = Of(upgrade.family);
+        f.level = d.Level(upgrade.family);
+        f.increaseMultiplier = d.IncreaseMultiplier(upgrade.family);
+    }
     _levelUpRequiredMultiplier = d.LevelUpRequiredMultiplier;
 }
 
@@ -96,42 +92,21 @@ float InGameData::GetInceaseValue(float value, float multiplier, int level) {
     return product + value;
 }
 
+void InGameData::UpdateValue(UpgradeFamily family) {
+    Family& f = Of(family);
+    f.value = GetInceaseValue(Data().Base(family), f.increaseMultiplier, f.level);
+}
+
 void InGameData::Setup(bool isRevive) {
-    const GameData& d = Data();
-    _damage = GetInceaseValue(d.DamageBase, _damageIncreaseMultiplier, _damageLevel);
-    _attackSpeedMultiplier = GetInceaseValue(d.AttackSpeedMultiplierBase,
-                                             _attackSpeedIncreaseMultiplier, _attackSpeedLevel);
-    _attackDistance = GetInceaseValue(d.AttackDistanceBase, _attackDistanceIncreaseMultiplier,
-                                      _attackDistanceLevel);
-    _isHerkulMultiplier = GetInceaseValue(d.IsHerkulMultiplierBase, _isHerkulIncreaseMultiplier,
-                                          _herkulMultiplierLevel);
-    _criticalChance = GetInceaseValue(d.CriticalChanceBase, _criticalChanceIncreaseMultiplier,
-                                      _criticalChanceLevel);
-    _criticalMultiplier = GetInceaseValue(
-        d.CriticalMultiplierBase, _criticalMultiplierIncreaseMultiplier, _criticalMultiplierLevel);
-    _targetHealth = GetInceaseValue(d.TargetHealthBase, _healthIncreaseMultiplier, _healthLevel);
-    _healthRegeneration = GetInceaseValue(
-        d.HealthRegenerationBase, _healthRegenerationIncreaseMultiplier, _healthRegenerationLevel);
-    _targetMana = GetInceaseValue(d.TargetManaBase, _manaIncreaseMultiplier, _manaLevel);
-    _manaRegeneration = GetInceaseValue(d.ManaRegenerationBase, _manaRegenerationIncreaseMultiplier,
-                                        _manaRegenerationLevel);
-
-    _health = isRevive ? _targetHealth * 0.5f : _targetHealth;
-    _mana = _targetMana;
+    for (const Upgrade& upgrade : kUpgrades)
+        UpdateValue(upgrade.family);
+    const float targetHealth = GetTargetHealth();
+    _health = isRevive ? targetHealth * 0.5f : targetHealth;
+    _mana = GetTargetMana();
     if (_healthBar)
-        _healthBar->SetMaxValue(_targetHealth);
+        _healthBar->SetMaxValue(targetHealth);
     if (_manaBar)
-        _manaBar->SetMaxValue(_targetMana);
-
-    _experiencePerEnemy = GetInceaseValue(
-        d.ExperiencePerEnemyBase, _experiencePerEnemyIncreaseMultiplier, _experiencePerEnemyLevel);
-    _experiencePerWave = GetInceaseValue(
-        d.ExperiencePerWaveBase, _experiencePerWaveIncreaseMultiplier, _experiencePerWaveLevel);
-    _coinPerEnemy =
-        GetInceaseValue(d.CoinPerEnemyBase, _coinPerEnemyIncreaseMultiplier, _coinPerEnemyLevel);
-    _coinPerWave =
-        GetInceaseValue(d.CoinPerWaveBase, _coinPerWaveIncreaseMultiplier, _coinPerWaveLevel);
-
+        _manaBar->SetMaxValue(GetTargetMana());
     MoveBar(_healthBar, _health);
     MoveBar(_manaBar, _mana);
 }
@@ -142,8 +117,7 @@ void InGameData::MoveBar(const engine::Ref<HealthBar>& bar, float value) const {
 }
 
 int InGameData::GetLevelUpRequiredAmount(int level) const {
-    const float power = std::pow(1.35f, static_cast<float>(level));
-    return engine::FloorToInt(power * _levelUpRequiredMultiplier);
+    return UpgradePrice(level, _levelUpRequiredMultiplier);
 }
 
 bool InGameData::TryLevelUpRequired(int level) {
@@ -154,135 +128,22 @@ bool InGameData::TryLevelUpRequired(int level) {
     return true;
 }
 
-bool InGameData::Buy(int& increaseLevel, int& level) {
-    if (!TryLevelUpRequired(increaseLevel))
-        return false;
-    ++level;
-    ++increaseLevel;
-    return true;
-}
-
 void InGameData::Announce() {
     OnDataChanged(*this);
     OnLevelUp(*this);
 }
 
-void InGameData::IncreaseDamage_Button() {
-    if (!Buy(_damageIncreaseLevel, _damageLevel))
+// A bigger maximum health or mana does not raise the current one.
+void InGameData::BuyLevel(UpgradeFamily family) {
+    Family& f = Of(family);
+    if (f.level >= kMaxUpgradeLevel || !TryLevelUpRequired(f.increaseLevel))
         return;
-    _damage = GetInceaseValue(Data().DamageBase, _damageIncreaseMultiplier, _damageLevel);
-    Announce();
-}
-
-void InGameData::IncreaseAttackSpeed_Button() {
-    if (!Buy(_attackSpeedIncreaseLevel, _attackSpeedLevel))
-        return;
-    _attackSpeedMultiplier = GetInceaseValue(Data().AttackSpeedMultiplierBase,
-                                             _attackSpeedIncreaseMultiplier, _attackSpeedLevel);
-    Announce();
-}
-
-void InGameData::IncreaseAttackDistance_Button() {
-    if (!Buy(_attackDistanceIncreaseLevel, _attackDistanceLevel))
-        return;
-    _attackDistance = GetInceaseValue(Data().AttackDistanceBase, _attackDistanceIncreaseMultiplier,
-                                      _attackDistanceLevel);
-    Announce();
-}
-
-void InGameData::IncreaseHerkulMultiplier_Button() {
-    if (!Buy(_herkulMultiplierIncreaseLevel, _herkulMultiplierLevel))
-        return;
-    _isHerkulMultiplier = GetInceaseValue(Data().IsHerkulMultiplierBase,
-                                          _isHerkulIncreaseMultiplier, _herkulMultiplierLevel);
-    Announce();
-}
-
-void InGameData::IncreaseCriticalChance_Button() {
-    if (!Buy(_criticalChanceIncreaseLevel, _criticalChanceLevel))
-        return;
-    _criticalChance = GetInceaseValue(Data().CriticalChanceBase, _criticalChanceIncreaseMultiplier,
-                                      _criticalChanceLevel);
-    Announce();
-}
-
-void InGameData::IncreaseCriticalMultiplier_Button() {
-    if (!Buy(_criticalMultiplierIncreaseLevel, _criticalMultiplierLevel))
-        return;
-    _criticalMultiplier =
-        GetInceaseValue(Data().CriticalMultiplierBase, _criticalMultiplierIncreaseMultiplier,
-                        _criticalMultiplierLevel);
-    Announce();
-}
-
-// A bigger maximum does not raise the current health.
-void InGameData::IncreaseHealth_Button() {
-    if (!Buy(_healthIncreaseLevel, _healthLevel))
-        return;
-    _targetHealth =
-        GetInceaseValue(Data().TargetHealthBase, _healthIncreaseMultiplier, _healthLevel);
-    if (_healthBar)
-        _healthBar->SetMaxValue(_targetHealth);
-    Announce();
-}
-
-void InGameData::IncreaseHealthRegeneration_Button() {
-    if (!Buy(_healthRegenerationIncreaseLevel, _healthRegenerationLevel))
-        return;
-    _healthRegeneration =
-        GetInceaseValue(Data().HealthRegenerationBase, _healthRegenerationIncreaseMultiplier,
-                        _healthRegenerationLevel);
-    Announce();
-}
-
-void InGameData::IncreaseMana_Button() {
-    if (!Buy(_manaIncreaseLevel, _manaLevel))
-        return;
-    _targetMana = GetInceaseValue(Data().TargetManaBase, _manaIncreaseMultiplier, _manaLevel);
-    if (_manaBar)
-        _manaBar->SetMaxValue(_targetMana);
-    Announce();
-}
-
-void InGameData::IncreaseManaRegeneration_Button() {
-    if (!Buy(_manaRegenerationIncreaseLevel, _manaRegenerationLevel))
-        return;
-    _manaRegeneration = GetInceaseValue(
-        Data().ManaRegenerationBase, _manaRegenerationIncreaseMultiplier, _manaRegenerationLevel);
-    Announce();
-}
-
-void InGameData::IncreaseExperiencePerEnemy_Button() {
-    if (!Buy(_experiencePerEnemyIncreaseLevel, _experiencePerEnemyLevel))
-        return;
-    _experiencePerEnemy =
-        GetInceaseValue(Data().ExperiencePerEnemyBase, _experiencePerEnemyIncreaseMultiplier,
-                        _experiencePerEnemyLevel);
-    Announce();
-}
-
-void InGameData::IncreaseExperiencePerWave_Button() {
-    if (!Buy(_experiencePerWaveIncreaseLevel, _experiencePerWaveLevel))
-        return;
-    _experiencePerWave =
-        GetInceaseValue(Data().ExperiencePerWaveBase, _experiencePerWaveIncreaseMultiplier,
-                        _experiencePerWaveLevel);
-    Announce();
-}
-
-void InGameData::IncreaseCoinPerEnemy_Button() {
-    if (!Buy(_coinPerEnemyIncreaseLevel, _coinPerEnemyLevel))
-        return;
-    _coinPerEnemy = GetInceaseValue(Data().CoinPerEnemyBase, _coinPerEnemyIncreaseMultiplier,
-                                    _coinPerEnemyLevel);
-    Announce();
-}
-
-void InGameData::IncreaseCoinPerWave_Button() {
-    if (!Buy(_coinPerWaveIncreaseLevel, _coinPerWaveLevel))
-        return;
-    _coinPerWave =
-        GetInceaseValue(Data().CoinPerWaveBase, _coinPerWaveIncreaseMultiplier, _coinPerWaveLevel);
+    ++f.level;
+    ++f.increaseLevel;
+    UpdateValue(family);
+    const Upgrade& upgrade = kUpgrades[static_cast<std::size_t>(FamilyIndex(family))];
+    if (upgrade.maxOf && this->*upgrade.maxOf)
+        (this->*upgrade.maxOf)->SetMaxValue(f.value);
     Announce();
 }
 
@@ -300,10 +161,10 @@ void InGameData::RegenerateHealth(float dt) {
         MoveBar(_healthBar, 0.0f);
         return;
     }
-    if (_health >= _targetHealth)
+    if (_health >= GetTargetHealth())
         return;
     _healthRegenerationTimer += dt;
-    if (_healthRegenerationTimer >= 2.0f - _healthRegeneration) {
+    if (_healthRegenerationTimer >= 2.0f - GetHealthRegeneration()) {
         _healthRegenerationTimer = 0.0f;
         _health += 1.0f;
         MoveBar(_healthBar, _health);
@@ -311,10 +172,10 @@ void InGameData::RegenerateHealth(float dt) {
 }
 
 void InGameData::RegenerateMana(float dt) {
-    if (_mana >= _targetMana)
+    if (_mana >= GetTargetMana())
         return;
     _manaRegenerationTimer += dt;
-    if (_manaRegenerationTimer >= 2.0f - _manaRegeneration) {
+    if (_manaRegenerationTimer >= 2.0f - GetManaRegeneration()) {
         _manaRegenerationTimer = 0.0f;
         _mana += 1.0f;
         MoveBar(_manaBar, _mana);
@@ -332,24 +193,27 @@ void InGameData::UseMana(float manaAmount) {
     MoveBar(_manaBar, _mana);
 }
 
+// Incomes hold at the int range's top instead of wrapping.
 void InGameData::AddExpPerEnemy() {
-    _exp += engine::RoundHalfEven(_experiencePerEnemy);
-    ++_enemiesKilled;
+    _exp = SaturatingAdd(_exp, engine::RoundHalfEven(GetExperiencePerEnemy()));
+    _enemiesKilled = SaturatingAdd(_enemiesKilled, 1);
 }
 void InGameData::AddCoinPerEnemy() {
-    _coin += engine::RoundHalfEven(_coinPerEnemy);
+    _coin = SaturatingAdd(_coin, engine::RoundHalfEven(GetCoinPerEnemy()));
 }
 void InGameData::AddExpPerWave() {
-    _exp += engine::RoundHalfEven(_experiencePerWave);
+    _exp = SaturatingAdd(_exp, engine::RoundHalfEven(GetExperiencePerWave()));
 }
 void InGameData::AddCoinPerWave() {
-    _coin += engine::RoundHalfEven(_coinPerWave);
+    _coin = SaturatingAdd(_coin, engine::RoundHalfEven(GetCoinPerWave()));
 }
 
 void InGameData::AddCoinToData(float multiplier) {
     if (!_dataManager)
         return;
-    _dataManager->GameData().Coin += engine::TruncateToInt(static_cast<float>(_coin) * multiplier);
+    int& coins = _dataManager->GameData().Coin;
+    const int payout = engine::TruncateToInt(static_cast<float>(_coin) * multiplier);
+    coins = AddWithin(coins, payout, 0, kMaxCoin);
 }
 
 int InGameData::GetReviveExpValue(bool isSuper, int waveIndex) const {
@@ -358,7 +222,7 @@ int InGameData::GetReviveExpValue(bool isSuper, int waveIndex) const {
 
 void InGameData::ReviveSetup(bool isSuperRevive, int waveIndex) {
     Setup(!isSuperRevive);
-    _exp += GetReviveExpValue(isSuperRevive, waveIndex);
+    _exp = SaturatingAdd(_exp, GetReviveExpValue(isSuperRevive, waveIndex));
 }
 
 }  // namespace quadrant

@@ -3,11 +3,13 @@
 // regeneration, the turrets' combat values, the experience and coins earned, and the
 // levels of the fourteen upgrade families. A run starts from the permanent levels of
 // GameData; during the run experience buys further levels, for this run only.
+#include <array>
 #include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "game/progression/UpgradeFamily.h"
 
 namespace quadrant {
 
@@ -38,71 +40,95 @@ public:
     int EnemiesKilled() const { return _enemiesKilled; }
 
     // Total levels: the permanent level plus this run's purchases.
-    int DamageLevel() const { return _damageLevel; }
-    int AttackSpeedLevel() const { return _attackSpeedLevel; }
-    int AttackDistanceLevel() const { return _attackDistanceLevel; }
-    int HerkulMultiplierLevel() const { return _herkulMultiplierLevel; }
-    int CriticalChanceLevel() const { return _criticalChanceLevel; }
-    int CriticalMultiplierLevel() const { return _criticalMultiplierLevel; }
-    int HealthLevel() const { return _healthLevel; }
-    int HealthRegenerationLevel() const { return _healthRegenerationLevel; }
-    int ManaLevel() const { return _manaLevel; }
-    int ManaRegenerationLevel() const { return _manaRegenerationLevel; }
-    int ExperiencePerEnemyLevel() const { return _experiencePerEnemyLevel; }
-    int ExperiencePerWaveLevel() const { return _experiencePerWaveLevel; }
-    int CoinPerEnemyLevel() const { return _coinPerEnemyLevel; }
-    int CoinPerWaveLevel() const { return _coinPerWaveLevel; }
+    int LevelOf(UpgradeFamily family) const { return Of(family).level; }
+    int DamageLevel() const { return LevelOf(UpgradeFamily::Damage); }
+    int AttackSpeedLevel() const { return LevelOf(UpgradeFamily::AttackSpeed); }
+    int AttackDistanceLevel() const { return LevelOf(UpgradeFamily::AttackDistance); }
+    int HerkulMultiplierLevel() const { return LevelOf(UpgradeFamily::HerkulMultiplier); }
+    int CriticalChanceLevel() const { return LevelOf(UpgradeFamily::CriticalChance); }
+    int CriticalMultiplierLevel() const { return LevelOf(UpgradeFamily::CriticalMultiplier); }
+    int HealthLevel() const { return LevelOf(UpgradeFamily::Health); }
+    int HealthRegenerationLevel() const { return LevelOf(UpgradeFamily::HealthRegeneration); }
+    int ManaLevel() const { return LevelOf(UpgradeFamily::Mana); }
+    int ManaRegenerationLevel() const { return LevelOf(UpgradeFamily::ManaRegeneration); }
+    int ExperiencePerEnemyLevel() const { return LevelOf(UpgradeFamily::ExperiencePerEnemy); }
+    int ExperiencePerWaveLevel() const { return LevelOf(UpgradeFamily::ExperiencePerWave); }
+    int CoinPerEnemyLevel() const { return LevelOf(UpgradeFamily::CoinPerEnemy); }
+    int CoinPerWaveLevel() const { return LevelOf(UpgradeFamily::CoinPerWave); }
 
     // This run's purchases per family; they set the price.
-    int DamageIncreaseLevel() const { return _damageIncreaseLevel; }
-    int AttackSpeedIncreaseLevel() const { return _attackSpeedIncreaseLevel; }
-    int AttackDistanceIncreaseLevel() const { return _attackDistanceIncreaseLevel; }
-    int HerkulMultiplierIncreaseLevel() const { return _herkulMultiplierIncreaseLevel; }
-    int CriticalChanceIncreaseLevel() const { return _criticalChanceIncreaseLevel; }
-    int CriticalMultiplierIncreaseLevel() const { return _criticalMultiplierIncreaseLevel; }
-    int HealthIncreaseLevel() const { return _healthIncreaseLevel; }
-    int HealthRegenerationIncreaseLevel() const { return _healthRegenerationIncreaseLevel; }
-    int ManaIncreaseLevel() const { return _manaIncreaseLevel; }
-    int ManaRegenerationIncreaseLevel() const { return _manaRegenerationIncreaseLevel; }
-    int ExperiencePerEnemyIncreaseLevel() const { return _experiencePerEnemyIncreaseLevel; }
-    int ExperiencePerWaveIncreaseLevel() const { return _experiencePerWaveIncreaseLevel; }
-    int CoinPerEnemyIncreaseLevel() const { return _coinPerEnemyIncreaseLevel; }
-    int CoinPerWaveIncreaseLevel() const { return _coinPerWaveIncreaseLevel; }
+    int IncreaseLevelOf(UpgradeFamily family) const { return Of(family).increaseLevel; }
+    int DamageIncreaseLevel() const { return IncreaseLevelOf(UpgradeFamily::Damage); }
+    int AttackSpeedIncreaseLevel() const { return IncreaseLevelOf(UpgradeFamily::AttackSpeed); }
+    int AttackDistanceIncreaseLevel() const {
+        return IncreaseLevelOf(UpgradeFamily::AttackDistance);
+    }
+    int HerkulMultiplierIncreaseLevel() const {
+        return IncreaseLevelOf(UpgradeFamily::HerkulMultiplier);
+    }
+    int CriticalChanceIncreaseLevel() const {
+        return IncreaseLevelOf(UpgradeFamily::CriticalChance);
+    }
+    int CriticalMultiplierIncreaseLevel() const {
+        return IncreaseLevelOf(UpgradeFamily::CriticalMultiplier);
+    }
+    int HealthIncreaseLevel() const { return IncreaseLevelOf(UpgradeFamily::Health); }
+    int HealthRegenerationIncreaseLevel() const {
+        return IncreaseLevelOf(UpgradeFamily::HealthRegeneration);
+    }
+    int ManaIncreaseLevel() const { return IncreaseLevelOf(UpgradeFamily::Mana); }
+    int ManaRegenerationIncreaseLevel() const {
+        return IncreaseLevelOf(UpgradeFamily::ManaRegeneration);
+    }
+    int ExperiencePerEnemyIncreaseLevel() const {
+        return IncreaseLevelOf(UpgradeFamily::ExperiencePerEnemy);
+    }
+    int ExperiencePerWaveIncreaseLevel() const {
+        return IncreaseLevelOf(UpgradeFamily::ExperiencePerWave);
+    }
+    int CoinPerEnemyIncreaseLevel() const { return IncreaseLevelOf(UpgradeFamily::CoinPerEnemy); }
+    int CoinPerWaveIncreaseLevel() const { return IncreaseLevelOf(UpgradeFamily::CoinPerWave); }
 
-    float GetDamage() const { return _damage; }
-    float GetAttackSpeedMultiplier() const { return _attackSpeedMultiplier; }
+    // The family's value this run: base + increase multiplier x total level.
+    float ValueOf(UpgradeFamily family) const { return Of(family).value; }
+
+    float GetDamage() const { return ValueOf(UpgradeFamily::Damage); }
+    float GetAttackSpeedMultiplier() const { return ValueOf(UpgradeFamily::AttackSpeed); }
     // The attack period in seconds: 0.3 / the attack speed multiplier.
-    float GetAttackSpeed() const { return _baseAttackSpeed / _attackSpeedMultiplier; }
-    float GetAttackDistance() const { return _attackDistance; }
-    float GetHerkulMultiplier() const { return _isHerkulMultiplier; }
-    float GetCriticalChance() const { return _criticalChance; }
-    float GetCriticalMultiplier() const { return _criticalMultiplier; }
+    float GetAttackSpeed() const { return _baseAttackSpeed / GetAttackSpeedMultiplier(); }
+    float GetAttackDistance() const { return ValueOf(UpgradeFamily::AttackDistance); }
+    float GetHerkulMultiplier() const { return ValueOf(UpgradeFamily::HerkulMultiplier); }
+    float GetCriticalChance() const { return ValueOf(UpgradeFamily::CriticalChance); }
+    float GetCriticalMultiplier() const { return ValueOf(UpgradeFamily::CriticalMultiplier); }
     float GetHealth() const { return _health; }
-    float GetTargetHealth() const { return _targetHealth; }
-    float GetHealthRegeneration() const { return _healthRegeneration; }
+    float GetTargetHealth() const { return ValueOf(UpgradeFamily::Health); }
+    float GetHealthRegeneration() const { return ValueOf(UpgradeFamily::HealthRegeneration); }
     float GetMana() const { return _mana; }
-    float GetTargetMana() const { return _targetMana; }
-    float GetManaRegeneration() const { return _manaRegeneration; }
-    float GetExperiencePerEnemy() const { return _experiencePerEnemy; }
-    float GetExperiencePerWave() const { return _experiencePerWave; }
-    float GetCoinPerEnemy() const { return _coinPerEnemy; }
-    float GetCoinPerWave() const { return _coinPerWave; }
+    float GetTargetMana() const { return ValueOf(UpgradeFamily::Mana); }
+    float GetManaRegeneration() const { return ValueOf(UpgradeFamily::ManaRegeneration); }
+    float GetExperiencePerEnemy() const { return ValueOf(UpgradeFamily::ExperiencePerEnemy); }
+    float GetExperiencePerWave() const { return ValueOf(UpgradeFamily::ExperiencePerWave); }
+    float GetCoinPerEnemy() const { return ValueOf(UpgradeFamily::CoinPerEnemy); }
+    float GetCoinPerWave() const { return ValueOf(UpgradeFamily::CoinPerWave); }
 
-    // The in-run purchases, one per upgrade button; without the experience, nothing.
-    void IncreaseDamage_Button();
-    void IncreaseAttackSpeed_Button();
-    void IncreaseAttackDistance_Button();
-    void IncreaseHerkulMultiplier_Button();
-    void IncreaseCriticalChance_Button();
-    void IncreaseCriticalMultiplier_Button();
-    void IncreaseHealth_Button();
-    void IncreaseHealthRegeneration_Button();
-    void IncreaseMana_Button();
-    void IncreaseManaRegeneration_Button();
-    void IncreaseExperiencePerEnemy_Button();
-    void IncreaseExperiencePerWave_Button();
-    void IncreaseCoinPerEnemy_Button();
-    void IncreaseCoinPerWave_Button();
+    // The in-run purchases, one per upgrade button: the price of this run's purchases of
+    // the family, paid in experience; without the experience, or at the top level,
+    // nothing.
+    void BuyLevel(UpgradeFamily family);
+    void IncreaseDamage_Button() { BuyLevel(UpgradeFamily::Damage); }
+    void IncreaseAttackSpeed_Button() { BuyLevel(UpgradeFamily::AttackSpeed); }
+    void IncreaseAttackDistance_Button() { BuyLevel(UpgradeFamily::AttackDistance); }
+    void IncreaseHerkulMultiplier_Button() { BuyLevel(UpgradeFamily::HerkulMultiplier); }
+    void IncreaseCriticalChance_Button() { BuyLevel(UpgradeFamily::CriticalChance); }
+    void IncreaseCriticalMultiplier_Button() { BuyLevel(UpgradeFamily::CriticalMultiplier); }
+    void IncreaseHealth_Button() { BuyLevel(UpgradeFamily::Health); }
+    void IncreaseHealthRegeneration_Button() { BuyLevel(UpgradeFamily::HealthRegeneration); }
+    void IncreaseMana_Button() { BuyLevel(UpgradeFamily::Mana); }
+    void IncreaseManaRegeneration_Button() { BuyLevel(UpgradeFamily::ManaRegeneration); }
+    void IncreaseExperiencePerEnemy_Button() { BuyLevel(UpgradeFamily::ExperiencePerEnemy); }
+    void IncreaseExperiencePerWave_Button() { BuyLevel(UpgradeFamily::ExperiencePerWave); }
+    void IncreaseCoinPerEnemy_Button() { BuyLevel(UpgradeFamily::CoinPerEnemy); }
+    void IncreaseCoinPerWave_Button() { BuyLevel(UpgradeFamily::CoinPerWave); }
 
     // floor(1.35^level x the price factor) experience.
     int GetLevelUpRequiredAmount(int level) const;
@@ -133,7 +159,6 @@ private:
     void ReviveSetup(bool isSuperRevive, int waveIndex);
     // Where the game manager's lose check attaches to OnDamageTower.
     void AttachLoseCheck();
-    bool Buy(int& increaseLevel, int& level);
     void Announce();
     void RegenerateHealth(float dt);
     void RegenerateMana(float dt);
@@ -143,75 +168,41 @@ private:
     // The construction values, for a run started without the persistent data object.
     std::unique_ptr<GameData> _defaultData;
 
+    // One row per upgrade family; the bar whose maximum the family's value sets.
+    struct Upgrade {
+        UpgradeFamily family;
+        engine::Ref<HealthBar> InGameData::*maxOf;
+    };
+    static const std::array<Upgrade, kUpgradeFamilyCount> kUpgrades;
+
+    // A family's numbers in this run.
+    struct Family {
+        int level = 0;                    // permanent + this run's purchases
+        int increaseLevel = 0;            // this run's purchases
+        float increaseMultiplier = 0.0f;  // growth per level, copied from GameData
+        float value = 0.0f;               // base + growth x level
+    };
+    const Family& Of(UpgradeFamily family) const {
+        return _families[static_cast<std::size_t>(FamilyIndex(family))];
+    }
+    Family& Of(UpgradeFamily family) {
+        return _families[static_cast<std::size_t>(FamilyIndex(family))];
+    }
+    void UpdateValue(UpgradeFamily family);
+    static std::array<Family, kUpgradeFamilyCount> InitialFamilies();
+
     int _exp = 0;
     int _coin = 0;
     int _enemiesKilled = 0;
 
-    float _damageIncreaseMultiplier = 0.0f;
-    float _attackSpeedIncreaseMultiplier = 0.0f;
-    float _attackDistanceIncreaseMultiplier = 0.0f;
-    float _isHerkulIncreaseMultiplier = 0.0f;
-    float _criticalChanceIncreaseMultiplier = 0.0f;
-    float _criticalMultiplierIncreaseMultiplier = 0.0f;
-    float _healthIncreaseMultiplier = 0.0f;
-    float _healthRegenerationIncreaseMultiplier = 0.0f;
-    float _manaIncreaseMultiplier = 0.0f;
-    float _manaRegenerationIncreaseMultiplier = 0.0f;
-    float _experiencePerEnemyIncreaseMultiplier = 0.0f;
-    float _experiencePerWaveIncreaseMultiplier = 0.0f;
-    float _coinPerEnemyIncreaseMultiplier = 0.0f;
-    float _coinPerWaveIncreaseMultiplier = 0.0f;
+    std::array<Family, kUpgradeFamilyCount> _families = InitialFamilies();
     float _levelUpRequiredMultiplier = 40.0f;
     float _baseAttackSpeed = 0.3f;
 
-    float _damage = 0.0f;
-    float _attackSpeedMultiplier = 1.0f;
-    float _attackDistance = 0.0f;
-    float _isHerkulMultiplier = 1.0f;
-    float _criticalChance = 0.0f;
-    float _criticalMultiplier = 0.0f;
     float _health = 0.0f;
-    float _targetHealth = 0.0f;
-    float _healthRegeneration = 0.0f;
     float _mana = 0.0f;
-    float _targetMana = 0.0f;
-    float _manaRegeneration = 0.0f;
-    float _experiencePerEnemy = 0.0f;
-    float _experiencePerWave = 0.0f;
-    float _coinPerEnemy = 0.0f;
-    float _coinPerWave = 0.0f;
-
-    int _damageIncreaseLevel = 0;
-    int _attackSpeedIncreaseLevel = 0;
-    int _attackDistanceIncreaseLevel = 0;
-    int _herkulMultiplierIncreaseLevel = 0;
-    int _criticalChanceIncreaseLevel = 0;
-    int _criticalMultiplierIncreaseLevel = 0;
-    int _healthIncreaseLevel = 0;
-    int _healthRegenerationIncreaseLevel = 0;
     float _healthRegenerationTimer = 0.0f;
-    int _manaIncreaseLevel = 0;
-    int _manaRegenerationIncreaseLevel = 0;
     float _manaRegenerationTimer = 0.0f;
-    int _experiencePerEnemyIncreaseLevel = 0;
-    int _experiencePerWaveIncreaseLevel = 0;
-    int _coinPerEnemyIncreaseLevel = 0;
-    int _coinPerWaveIncreaseLevel = 0;
-
-    int _damageLevel = 0;
-    int _attackSpeedLevel = 0;
-    int _attackDistanceLevel = 0;
-    int _herkulMultiplierLevel = 0;
-    int _criticalChanceLevel = 0;
-    int _criticalMultiplierLevel = 0;
-    int _healthLevel = 0;
-    int _healthRegenerationLevel = 0;
-    int _manaLevel = 0;
-    int _manaRegenerationLevel = 0;
-    int _experiencePerEnemyLevel = 0;
-    int _experiencePerWaveLevel = 0;
-    int _coinPerEnemyLevel = 0;
-    int _coinPerWaveLevel = 0;
 
     bool _isDuplicate = false;
 };

@@ -1,6 +1,6 @@
 #include "game/progression/SaveData.h"
 
-#include <limits>
+#include <climits>
 #include <nlohmann/json.hpp>
 
 namespace quadrant {
@@ -10,52 +10,35 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Record = GameData::SaveObject;
 
-struct LevelMember {
-    const char* name;
-    int Record::*field;
-};
-
-constexpr LevelMember kLevels[] = {
-    {"DamageLevel", &Record::DamageLevel},
-    {"AttackSpeedLevel", &Record::AttackSpeedLevel},
-    {"AttackDistanceLevel", &Record::AttackDistanceLevel},
-    {"HerkulMultiplierLevel", &Record::HerkulMultiplierLevel},
-    {"CriticalChanceLevel", &Record::CriticalChanceLevel},
-    {"CriticalMultiplierLevel", &Record::CriticalMultiplierLevel},
-    {"HealthLevel", &Record::HealthLevel},
-    {"HealthRegenerationLevel", &Record::HealthRegenerationLevel},
-    {"ManaLevel", &Record::ManaLevel},
-    {"ManaRegenerationLevel", &Record::ManaRegenerationLevel},
-    {"ExperiencePerEnemyLevel", &Record::ExperiencePerEnemyLevel},
-    {"ExperiencePerWaveLevel", &Record::ExperiencePerWaveLevel},
-    {"CoinPerEnemyLevel", &Record::CoinPerEnemyLevel},
-    {"CoinPerWaveLevel", &Record::CoinPerWaveLevel},
-};
-
 [[noreturn]] void Fail(const std::string& member, const char* expected) {
     throw SaveFormatError("save member \"" + member + "\" is not " + expected);
 }
 
-void ReadInt(const Json& object, const char* name, int& out) {
+// A whole number within [low, high]. A value outside is held at the nearer end and
+// noted, so one bad member does not cost the rest of the record; anything but a whole
+// number means a damaged file.
+void ReadInt(const Json& object, const char* name, int& out, int low, int high,
+             std::vector<std::string>* corrections) {
     const auto it = object.find(name);
     if (it == object.end())
         return;
-    // Only whole numbers that fit: a fraction or a huge value means a damaged file.
-    if (it->is_number_unsigned()) {
-        if (it->get<std::uint64_t>() >
-            static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
-            Fail(name, "an integer in range");
-        }
-        out = static_cast<int>(it->get<std::uint64_t>());
-        return;
-    }
     if (!it->is_number_integer())
         Fail(name, "an integer");
-    const std::int64_t value = it->get<std::int64_t>();
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-        Fail(name, "an integer in range");
+    const bool below =
+        !it->is_number_unsigned() && it->get<std::int64_t>() < static_cast<std::int64_t>(low);
+    const bool above = it->is_number_unsigned()
+                           ? it->get<std::uint64_t>() > static_cast<std::uint64_t>(high)
+                           : it->get<std::int64_t>() > static_cast<std::int64_t>(high);
+    if (!below && !above) {
+        out = static_cast<int>(it->get<std::int64_t>());
+        return;
     }
-    out = static_cast<int>(value);
+    out = below ? low : high;
+    if (corrections) {
+        corrections->push_back("member \"" + std::string(name) + "\" is " + it->dump() +
+                               (below ? ", below " : ", above ") + std::to_string(out) +
+                               "; using " + std::to_string(out));
+    }
 }
 
 void ReadBool(const Json& object, const char* name, bool& out) {
@@ -97,15 +80,15 @@ Json RecordToJson(const Record& record) {
     object["SkillHandlers"] = record.SkillHandlers;
     object["MusicToggle"] = record.MusicToggle;
     object["SoundToggle"] = record.SoundToggle;
-    for (const LevelMember& level : kLevels)
-        object[level.name] = record.*level.field;
+    for (const GameData::Upgrade& upgrade : GameData::Upgrades())
+        object[upgrade.levelKey] = record.*upgrade.savedLevel;
     return object;
 }
 
-Record RecordFromJson(const Json& object) {
+Record RecordFromJson(const Json& object, std::vector<std::string>* corrections) {
     Record record;
-    ReadInt(object, "Coin", record.Coin);
-    ReadInt(object, "ActiveSkillCount", record.ActiveSkillCount);
+    ReadInt(object, "Coin", record.Coin, 0, kMaxCoin, corrections);
+    ReadInt(object, "ActiveSkillCount", record.ActiveSkillCount, 0, INT_MAX, corrections);
     ReadCards(object, record.ActiveSkills);
     // SkillHandlers is never read; it only has to be a list, like the rest of the shape.
     if (const auto it = object.find("SkillHandlers"); it != object.end() && !it->is_array()) {
@@ -113,8 +96,10 @@ Record RecordFromJson(const Json& object) {
     }
     ReadBool(object, "MusicToggle", record.MusicToggle);
     ReadBool(object, "SoundToggle", record.SoundToggle);
-    for (const LevelMember& level : kLevels)
-        ReadInt(object, level.name, record.*level.field);
+    for (const GameData::Upgrade& upgrade : GameData::Upgrades()) {
+        ReadInt(object, upgrade.levelKey, record.*upgrade.savedLevel, 0, kMaxUpgradeLevel,
+                corrections);
+    }
     return record;
 }
 
@@ -126,7 +111,7 @@ std::string SaveData::ToJson() const {
     return root.dump();
 }
 
-SaveData SaveData::FromJson(std::string_view text) {
+SaveData SaveData::FromJson(std::string_view text, std::vector<std::string>* corrections) {
     const Json root = Json::parse(text.begin(), text.end(), nullptr, false);
     if (root.is_discarded())
         throw SaveFormatError("save text is not valid JSON");
@@ -138,7 +123,7 @@ SaveData SaveData::FromJson(std::string_view text) {
         return saveData;
     if (!it->is_object())
         Fail("data", "an object");
-    saveData.data = RecordFromJson(*it);
+    saveData.data = RecordFromJson(*it, corrections);
     return saveData;
 }
 

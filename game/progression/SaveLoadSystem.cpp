@@ -39,13 +39,17 @@ bool SaveLoadSystem::Save(const std::string& fileName, std::string_view saveStri
 }
 
 std::optional<std::string> SaveLoadSystem::Load(const std::string& fileName) {
+    engine::FileContents file = Read(fileName);
+    if (file.status != engine::FileContents::Status::Read)
+        return std::nullopt;
+    return std::move(file.text);
+}
+
+engine::FileContents SaveLoadSystem::Read(const std::string& fileName) {
     Init();
     if (SAVE_FOLDER.empty())
-        return std::nullopt;
-    std::error_code ec;
-    if (!fs::is_regular_file(FilePath(fileName), ec))
-        return std::nullopt;
-    return engine::ReadWholeFile(FilePath(fileName));
+        return {};
+    return engine::ReadFileContents(FilePath(fileName));
 }
 
 std::optional<std::string> SaveLoadSystem::LoadMostRecentFile() {
@@ -99,23 +103,7 @@ fs::path SaveLoadSystem::DamagedFolder() const {
 std::optional<fs::path> SaveLoadSystem::KeepAside(const std::string& fileName) {
     if (SAVE_FOLDER.empty())
         return std::nullopt;
-    std::error_code ec;
-    fs::create_directories(DamagedFolder(), ec);
-    fs::path target;
-    for (int n = 1;; ++n) {
-        target =
-            DamagedFolder() / (fileName + ".damaged-" + std::to_string(n) + "." + SAVE_EXTENSION);
-        if (!fs::exists(target, ec))
-            break;
-    }
-    fs::rename(FilePath(fileName), target, ec);
-    if (!ec)
-        return target;
-    // A copy still lets the progress be recovered, even if the original stays put.
-    ec.clear();
-    if (fs::copy_file(FilePath(fileName), target, ec) && !ec)
-        return target;
-    return std::nullopt;
+    return engine::KeepAside(FilePath(fileName), DamagedFolder());
 }
 
 }  // namespace quadrant

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Storage.h"
+
 namespace engine {
 class Log;
 }
@@ -34,8 +36,11 @@ public:
     // Replaces the whole file `fileName`.txt; numbered copies are never made, whatever
     // `overwrite` says. False when the writer failed (the old file is untouched).
     bool Save(const std::string& fileName, std::string_view saveString, bool overwrite);
-    // The whole text of `fileName`.txt, or nothing when there is no such file.
+    // The whole text of `fileName`.txt, or nothing when there is no such file or it
+    // cannot be read.
     std::optional<std::string> Load(const std::string& fileName);
+    // What `fileName`.txt holds, telling a missing file from one that cannot be read.
+    engine::FileContents Read(const std::string& fileName);
     // The text of the ".txt" file written last (the first listed on equal times).
     std::optional<std::string> LoadMostRecentFile();
     // Deletes the first file the folder lists, if any.
@@ -66,7 +71,8 @@ public:
 
     // Moves `fileName`.txt out of the save folder into the sibling folder
     // "Saves-damaged" as `fileName`.damaged-<n>.txt (the first free n from 1), so
-    // the folder operations above never take it for a save. Returns where it went.
+    // the folder operations above never take it for a save; a copy when it cannot be
+    // moved. Returns where it went, or nothing when neither worked.
     std::optional<std::filesystem::path> KeepAside(const std::string& fileName);
     std::filesystem::path DamagedFolder() const;
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
+#include "game/core/StaticInstance.h"
 #include "game/progression/DataManager.h"
 #include "game/progression/SaveData.h"
 
@@ -21,8 +23,7 @@ bool IsBlank(const std::string& text) {
 void SaveManager::OnCreate() {
     _dataManager = GetObject().GetComponent<DataManager>();
     _files.emplace(GetEngine().DataFolder(), GetEngine().GetLog());
-    if (!Instance)
-        Instance = engine::Ref<SaveManager>(this);
+    ClaimInstance(Instance, *this);
 }
 
 void SaveManager::OnDestroy() {
@@ -31,7 +32,9 @@ void SaveManager::OnDestroy() {
 }
 
 void SaveManager::OnSave() {
-    if (!_dataManager)
+    // The file could neither be read nor kept aside: what is there may be the player's
+    // progress, so this session plays on from memory and never writes over it.
+    if (!_dataManager || _keepOffTheFile)
         return;
     const SaveData saveData{_dataManager->GameData().GetSaveObject()};
     const std::string text = saveData.ToJson();
@@ -45,29 +48,44 @@ void SaveManager::OnSave() {
 }
 
 void SaveManager::OnLoad() {
-    const auto text = _files->Load(kSaveName);
+    const engine::FileContents file = _files->Read(kSaveName);
+    if (file.status == engine::FileContents::Status::Unreadable) {
+        KeepDamagedFile("it cannot be read: " + file.error);
+        return;
+    }
     // No file yet, or nothing in it: a new player, nothing worth a message.
-    if (!text || IsBlank(*text))
+    if (file.status == engine::FileContents::Status::Missing || IsBlank(file.text))
         return;
     if (!DataManager::Instance)
         return;
+    std::vector<std::string> corrections;
     try {
-        const SaveData saveData = SaveData::FromJson(*text);
+        const SaveData saveData = SaveData::FromJson(file.text, &corrections);
         DataManager::Instance->GameData().SetSaveObject(saveData.data);
     } catch (const std::exception& e) {
         KeepDamagedFile(e.what());
         return;
     }
+    for (const std::string& correction : corrections)
+        Warn("The save file " + _files->FilePath(kSaveName).string() + ": " + correction + ".");
     GetEngine().GetLog().Info("Load!");
 }
 
-void SaveManager::KeepDamagedFile(const char* reason) {
+void SaveManager::KeepDamagedFile(const std::string& reason) {
     const auto keptAt = _files->KeepAside(kSaveName);
     const std::string file = _files->FilePath(kSaveName).string();
     std::string line = "The save file " + file + " could not be loaded (" + reason + "); ";
-    line +=
-        keptAt ? "it was kept as " + keptAt->string() : std::string("it could not be kept aside");
+    if (keptAt) {
+        line += "it was kept as " + keptAt->string();
+    } else {
+        _keepOffTheFile = true;
+        line += "it could not be kept aside, so nothing will be saved over it this session";
+    }
     line += "; starting from the defaults.";
+    Warn(line);
+}
+
+void SaveManager::Warn(std::string line) {
     std::replace(line.begin(), line.end(), '\n', ' ');
     GetEngine().GetLog().Warning(line);
 }

@@ -556,17 +556,12 @@ Object& BuildGameAssets(engine::Engine& e) {
         assets.soundAudioClipArray.push_back(
             {static_cast<SoundManager::Sound>(i), SoundLibrary::Sound(i)});
     }
-    engine::Resources* resources = engine::Resources::Of(e);
-    const nlohmann::json* figures =
-        resources ? resources->Data("GameAssets/EnemyTypes.json") : nullptr;
-    const auto make = [figures](EnemyType type) {
-        auto kind = std::make_shared<EnemyTypeSO>();
-        kind->EnemyType = type;
+    const std::array<EnemyTypeSO, 4> figures = LoadEnemyTypes(e);
+    const auto make = [&figures](EnemyType type) {
+        auto kind = std::make_shared<EnemyTypeSO>(figures[static_cast<std::size_t>(type)]);
         kind->EnemyTemplate = [type](engine::Engine& en) -> Object& {
             return BuildEnemy(en, type);
         };
-        if (figures && figures->contains(EnemyTypeName(type)))
-            kind->LoadFigures((*figures)[EnemyTypeName(type)]);
         return std::shared_ptr<const EnemyTypeSO>(kind);
     };
     assets.enemyTypeSO_Refs = {make(EnemyType::Basic), make(EnemyType::Slowly),

@@ -2,13 +2,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Icons.h"
 #include "engine/render/Light.h"
 #include "engine/ui/UiAnchor.h"
 #include "game/arena/Column.h"
 #include "game/arena/EnemySpawner.h"
+#include "game/arena/GameAssets.h"
 #include "game/arena/InputSystem.h"
 #include "game/arena/TowerSpawner.h"
 #include "game/core/GameManager.h"
@@ -253,11 +253,7 @@ std::vector<engine::Ref<Column>> MakeColumns(engine::Engine& e, int side) {
 void BuildSpawner(engine::Engine& e) {
     Object& o = e.CreateObject("EnemySpawner");
     auto& spawner = o.AddComponent<EnemySpawner>();
-    if (engine::Resources* r = engine::Resources::Of(e)) {
-        if (const nlohmann::json* balance = r->Data("GameAssets/GameBalance.json")) {
-            spawner._gameBalance = GameBalanceSO::FromJson(*balance);
-        }
-    }
+    spawner._gameBalance = LoadGameBalance(e);
     spawner.RightFrount_EnemySpawnPointList = MakeSpawnPoints(e, 0);
     spawner.RightRear_EnemySpawnPointList = MakeSpawnPoints(e, 1);
     spawner.LeftRear_EnemySpawnPointList = MakeSpawnPoints(e, 2);

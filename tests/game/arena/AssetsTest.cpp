@@ -1,5 +1,16 @@
+#include <unistd.h>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/DataReader.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Storage.h"
 #include "engine/render/Camera.h"
+#include "game/arena/AssetCheck.h"
 #include "game/arena/Coin.h"
 #include "game/arena/Column.h"
 #include "game/arena/GameAssets.h"
@@ -101,4 +112,259 @@ TEST_F(ArenaRun, TheCameraShowsTheWholeArenaInPortrait) {
         EXPECT_GE(s.y, 250.0f) << "below the bars";
         EXPECT_LE(s.y, 1230.0f);
     }
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+const fs::path kAssets = QUADRANT_ASSETS_DIR;
+
+Json Shipped(const char* relativePath) {
+    return Json::parse(engine::ReadWholeFile(kAssets / relativePath).value());
+}
+
+// What the loaders made of one data file.
+struct Loaded {
+    std::array<EnemyTypeSO, 4> kinds;
+    GameBalanceSO balance;
+    std::vector<std::string> problems;
+    const EnemyTypeSO& Kind(EnemyType type) const { return kinds[static_cast<int>(type)]; }
+};
+
+// One change to a shipped data file: a member (by JSON pointer) set, or removed.
+struct Edit {
+    const char* file;
+    const char* pointer;
+    std::optional<Json> value;
+};
+
+Loaded LoadEdited(const Edit& edit) {
+    Json json = Shipped(edit.file);
+    const Json::json_pointer at(edit.pointer);
+    if (edit.value) {
+        json[at] = *edit.value;
+    } else {
+        json[at.parent_pointer()].erase(at.back());
+    }
+    Loaded loaded;
+    engine::DataReport report(edit.file);
+    if (std::string(edit.file) == EnemyTypeSO::kDataFile) {
+        loaded.kinds = ReadEnemyTypes(&json, report);
+    } else {
+        loaded.balance = GameBalanceSO::FromJson(&json, report);
+    }
+    loaded.problems = report.Problems();
+    return loaded;
+}
+
+constexpr const char* kEnemies = EnemyTypeSO::kDataFile;
+constexpr const char* kBalance = GameBalanceSO::kDataFile;
+
+}  // namespace
+
+TEST(AssetData, EveryWrongMemberIsReportedWithItsFileAndKeyAndTheDefaultIsUsed) {
+    struct Case {
+        Edit edit;
+        std::vector<std::string> problems;  // without the file name in front
+        float (*probe)(const Loaded&);
+        float expected;
+    };
+    const auto bosSpeed = [](const Loaded& l) { return l.Kind(EnemyType::BOS).MoveSpeed; };
+    const auto bosCount = [](const Loaded& l) {
+        return static_cast<float>(l.Kind(EnemyType::BOS).DensityCount);
+    };
+    const auto basicCount = [](const Loaded& l) {
+        return static_cast<float>(l.Kind(EnemyType::Basic).DensityCount);
+    };
+    const auto speedySpeed = [](const Loaded& l) { return l.Kind(EnemyType::Speedy).MoveSpeed; };
+    const auto slowlyAttack = [](const Loaded& l) { return l.Kind(EnemyType::Slowly).AttackSpeed; };
+    const auto slowlySpeed = [](const Loaded& l) { return l.Kind(EnemyType::Slowly).MoveSpeed; };
+    const Case cases[] = {
+        {{kEnemies, "/BOS/MoveSpeed", Json(nullptr)},
+         {"BOS.MoveSpeed: expected a number, using 0.8"},
+         bosSpeed,
+         0.8f},
+        {{kEnemies, "/BOS/MoveSpeed", Json("fast")},
+         {"BOS.MoveSpeed: expected a number, using 0.8"},
+         bosSpeed,
+         0.8f},
+        {{kEnemies, "/BOS/DensityCount", Json(4e11)},
+         {"BOS.DensityCount: 400000000000.0 is out of range [0, 40], using 4"},
+         bosCount,
+         4.0f},
+        {{kEnemies, "/Basic/DensityCount", Json(100000000)},
+         {"Basic.DensityCount: 100000000 is out of range [0, 40], using 8"},
+         basicCount,
+         8.0f},
+        {{kEnemies, "/Basic/DensityCount", Json(-1)},
+         {"Basic.DensityCount: -1 is out of range [0, 40], using 8"},
+         basicCount,
+         8.0f},
+        {{kEnemies, "/Basic/DensityCount", Json(8.5)},
+         {"Basic.DensityCount: expected a whole number, using 8"},
+         basicCount,
+         8.0f},
+        {{kEnemies, "/Basic/DensityCount", Json(6.0)}, {}, basicCount, 6.0f},
+        {{kEnemies, "/Speedy/MoveSpeed", Json(1e300)},  // beyond float: no conversion at all
+         {"Speedy.MoveSpeed: 1e+300 is out of range [0.1, 20], using 3.5"},
+         speedySpeed,
+         3.5f},
+        {{kEnemies, "/Speedy/MoveSpeed", Json(0)},
+         {"Speedy.MoveSpeed: 0 is out of range [0.1, 20], using 3.5"},
+         speedySpeed,
+         3.5f},
+        {{kEnemies, "/Slowly/AttackSpeed", std::nullopt},
+         {"Slowly.AttackSpeed: missing, using 3"},
+         slowlyAttack,
+         3.0f},
+        {{kEnemies, "/Slowly/Colour", Json("red")},
+         {"Slowly.Colour: unknown key, ignored"},
+         slowlySpeed,
+         1.2f},
+        {{kEnemies, "/Boss", Json::object()}, {"Boss: unknown key, ignored"}, bosSpeed, 0.8f},
+        {{kEnemies, "/BOS", Json(5)},
+         {"BOS: expected an object, not number; using the built-in figures"},
+         bosSpeed,
+         0.8f},
+        {{kEnemies, "/BOS", std::nullopt},
+         {"BOS: missing, using the built-in figures"},
+         bosSpeed,
+         0.8f},
+        {{kBalance, "/BasicHealth/3", Json("x")},
+         {"BasicHealth[3]: expected a number, using 13"},
+         [](const Loaded& l) { return l.balance.BasicHealth[3]; },
+         13.0f},
+        {{kBalance, "/BasicHealth/0", Json(0)},
+         {"BasicHealth[0]: 0 is out of range [0.1, 100000], using 6"},
+         [](const Loaded& l) { return l.balance.BasicHealth[0]; },
+         6.0f},
+        {{kBalance, "/SlowlyDamage", Json{1.5, 2}},
+         {"SlowlyDamage: 2 entries instead of 20; the missing ones use the built-in figures"},
+         [](const Loaded& l) { return l.balance.SlowlyDamage[0] + l.balance.SlowlyDamage[5]; },
+         1.5f + 3.5f},
+        {{kBalance, "/SpeedyHealth/20", Json(1)},
+         {"SpeedyHealth: 21 entries instead of 20; the extra ones are ignored"},
+         [](const Loaded& l) { return static_cast<float>(l.balance.SpeedyHealth.size()); },
+         20.0f},
+        {{kBalance, "/SpeedyHealth", Json::object()},
+         {"SpeedyHealth: expected a list of 20 numbers, using the built-in list"},
+         [](const Loaded& l) { return l.balance.SpeedyHealth[19]; },
+         60.0f},
+        {{kBalance, "/SpeedyDensityMultiplier", Json(1e8)},
+         {"SpeedyDensityMultiplier: 100000000.0 is out of range [0, 4], using 1"},
+         [](const Loaded& l) { return l.balance.SpeedyDensityMultiplier; },
+         1.0f},
+        {{kBalance, "/BasicDensityValue", Json(2)},
+         {"BasicDensityValue: 2 is out of range [0.5, 1.2], using 1.08"},
+         [](const Loaded& l) { return l.balance.BasicDensityValue; },
+         1.08f},
+        {{kBalance, "/Waves", Json(30)},
+         {"Waves: unknown key, ignored"},
+         [](const Loaded& l) { return l.balance.BasicDensityMultiplier; },
+         1.1f},
+        {{kBalance, "", Json::array()},
+         {"expected an object, not array; using the built-in figures"},
+         [](const Loaded& l) { return l.balance.SlowlyDensityValue; },
+         1.07f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.edit.file) + " " + c.edit.pointer);
+        Loaded loaded;
+        ASSERT_NO_THROW(loaded = LoadEdited(c.edit));
+        std::vector<std::string> expected;
+        for (const std::string& p : c.problems)
+            expected.push_back(std::string(c.edit.file) + ": " + p);
+        EXPECT_EQ(loaded.problems, expected);
+        EXPECT_FLOAT_EQ(c.probe(loaded), c.expected);
+    }
+}
+
+// A copy of the shipped assets to break; the cases' arrangements reach its members.
+class AssetFolderTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("quadrant-assets-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::copy(kAssets, dir, fs::copy_options::recursive);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void Write(const char* relativePath, const std::string& text) const {
+        std::ofstream(dir / relativePath) << text;
+    }
+    int Check(std::string& printed) const {
+        std::ostringstream out;
+        const int code = RunAssetCheck(dir, out);
+        printed = out.str();
+        return code;
+    }
+    fs::path dir;
+};
+
+TEST_F(AssetFolderTest, CheckPassesTheShippedFilesAndNamesEveryProblemOtherwise) {
+    std::string printed;
+    EXPECT_EQ(Check(printed), 0) << printed;
+    EXPECT_EQ(CheckAssets(kAssets), std::vector<std::string>{}) << "the real assets are clean";
+
+    struct Case {
+        const char* name;
+        std::function<void(const AssetFolderTest&)> arrange;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {"a member of the wrong type",
+         [](const AssetFolderTest& t) {
+             t.Write(kEnemies, R"({"Basic":{"MoveSpeed":2,"AttackSpeed":2,"AttackDistance":6,)"
+                               R"("DensityCount":8},"Slowly":{},"Speedy":null,"BOS":[]})");
+         },
+         {"GameAssets/EnemyTypes.json: Slowly.MoveSpeed: missing, using 1.2",
+          "GameAssets/EnemyTypes.json: Slowly.AttackSpeed: missing, using 3",
+          "GameAssets/EnemyTypes.json: Slowly.AttackDistance: missing, using 5",
+          "GameAssets/EnemyTypes.json: Slowly.DensityCount: missing, using 4",
+          "GameAssets/EnemyTypes.json: Speedy: expected an object, not null; using the built-in "
+          "figures",
+          "GameAssets/EnemyTypes.json: BOS: expected an object, not array; using the built-in "
+          "figures"}},
+        {"not JSON",
+         [](const AssetFolderTest& t) { t.Write(kBalance, "{\"BasicHealth\": [1,"); },
+         {"GameAssets/GameBalance.json: not valid JSON: [json.exception.parse_error.101] parse "
+          "error at line 1, column 20: syntax error while parsing value - unexpected end of "
+          "input; expected '[', '{', or a literal"}},
+        {"a missing file",
+         [](const AssetFolderTest& t) { fs::remove(t.dir / kBalance); },
+         {"GameAssets/GameBalance.json: missing"}},
+        {"a file no part of the game reads",
+         [](const AssetFolderTest& t) { t.Write("GameAssets/Old.json", "{}"); },
+         {"GameAssets/Old.json: no part of the game reads this file"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        c.arrange(*this);
+        EXPECT_EQ(CheckAssets(dir), c.problems);
+        EXPECT_EQ(Check(printed), 1);
+        EXPECT_NE(printed.find(c.problems.front() + "\n"), std::string::npos) << printed;
+    }
+}
+
+TEST_F(AssetFolderTest, TheGameLogsEachFilesProblemsOnceAndPlaysOnWithTheDefaults) {
+    Write(kEnemies, R"({"BOS":{"MoveSpeed":null}})");
+    engine::Engine e(engine::EngineOptions{.logToConsole = false, .captureLog = true});
+    engine::Resources::Install(e, dir);
+    std::array<EnemyTypeSO, 4> kinds;
+    ASSERT_NO_THROW(kinds = LoadEnemyTypes(e));
+    LoadEnemyTypes(e);  // a later scene reads the file again
+    EXPECT_EQ(kinds[static_cast<int>(EnemyType::BOS)].MoveSpeed, 0.8f);
+    EXPECT_EQ(kinds[static_cast<int>(EnemyType::Basic)].DensityCount, 8);
+    const auto warnings = e.GetLog().Texts(engine::LogLevel::Warning);
+    EXPECT_EQ(warnings.size(), 7u) << "three kinds missing, BOS.MoveSpeed and BOS's other three";
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(),
+                         "GameAssets/EnemyTypes.json: BOS.MoveSpeed: expected a number, using 0.8"),
+              1);
+    EXPECT_TRUE(e.GetLog().Texts(engine::LogLevel::Error).empty());
 }

@@ -14,9 +14,11 @@
 #include "game/progression/DataManager.h"
 #include "game/progression/GameData.h"
 #include "game/progression/SaveManager.h"
+#include "tests/engine/core/UnprivilegedUser.h"
 
 namespace progressiontest {
 
+using enginetest::AsUnprivilegedUser;
 namespace fs = std::filesystem;
 inline constexpr float kStep = 1.0f / 60.0f;
 

@@ -18,9 +18,8 @@ TEST_F(SaveFailureTest, DamagedFileIsKeptAsideWithOneWarningAndDefaultsAreUsed) 
         "not json at all",                      //
         R"([1,2])",                             // not an object
         R"({"data":5})",                        //
-        R"({"data":{"Coin":"many"}})",          // wrong member types...
+        R"({"data":{"Coin":"many"}})",          // wrong member types
         R"({"data":{"Coin":2.5}})",             //
-        R"({"data":{"Coin":9999999999}})",      // ...or out of range
         R"({"data":{"ActiveSkills":[0]}})",     //
         R"({"data":{"MusicToggle":1}})",        //
         R"({"data":{"SkillHandlers":"none"}})"  //
