@@ -134,17 +134,19 @@ struct Loaded {
 };
 
 // One change to a shipped data file: a member (by JSON pointer) set, or removed.
+// A member to set to a value (JSON text), or to remove when the value is kRemove.
 struct Edit {
     const char* file;
     const char* pointer;
-    std::optional<Json> value;
+    const char* value;
 };
+constexpr const char* kRemove = nullptr;
 
 Loaded LoadEdited(const Edit& edit) {
     Json json = Shipped(edit.file);
     const Json::json_pointer at(edit.pointer);
-    if (edit.value) {
-        json[at] = *edit.value;
+    if (edit.value != kRemove) {
+        json[at] = Json::parse(edit.value);
     } else {
         json[at.parent_pointer()].erase(at.back());
     }
@@ -182,89 +184,86 @@ TEST(AssetData, EveryWrongMemberIsReportedWithItsFileAndKeyAndTheDefaultIsUsed) 
     const auto slowlyAttack = [](const Loaded& l) { return l.Kind(EnemyType::Slowly).AttackSpeed; };
     const auto slowlySpeed = [](const Loaded& l) { return l.Kind(EnemyType::Slowly).MoveSpeed; };
     const Case cases[] = {
-        {{kEnemies, "/BOS/MoveSpeed", Json(nullptr)},
+        {{kEnemies, "/BOS/MoveSpeed", "null"},
          {"BOS.MoveSpeed: expected a number, using 0.8"},
          bosSpeed,
          0.8f},
-        {{kEnemies, "/BOS/MoveSpeed", Json("fast")},
+        {{kEnemies, "/BOS/MoveSpeed", R"("fast")"},
          {"BOS.MoveSpeed: expected a number, using 0.8"},
          bosSpeed,
          0.8f},
-        {{kEnemies, "/BOS/DensityCount", Json(4e11)},
+        {{kEnemies, "/BOS/DensityCount", "4e11"},
          {"BOS.DensityCount: 400000000000.0 is out of range [0, 40], using 4"},
          bosCount,
          4.0f},
-        {{kEnemies, "/Basic/DensityCount", Json(100000000)},
+        {{kEnemies, "/Basic/DensityCount", "100000000"},
          {"Basic.DensityCount: 100000000 is out of range [0, 40], using 8"},
          basicCount,
          8.0f},
-        {{kEnemies, "/Basic/DensityCount", Json(-1)},
+        {{kEnemies, "/Basic/DensityCount", "-1"},
          {"Basic.DensityCount: -1 is out of range [0, 40], using 8"},
          basicCount,
          8.0f},
-        {{kEnemies, "/Basic/DensityCount", Json(8.5)},
+        {{kEnemies, "/Basic/DensityCount", "8.5"},
          {"Basic.DensityCount: expected a whole number, using 8"},
          basicCount,
          8.0f},
-        {{kEnemies, "/Basic/DensityCount", Json(6.0)}, {}, basicCount, 6.0f},
-        {{kEnemies, "/Speedy/MoveSpeed", Json(1e300)},  // beyond float: no conversion at all
+        {{kEnemies, "/Basic/DensityCount", "6.0"}, {}, basicCount, 6.0f},
+        {{kEnemies, "/Speedy/MoveSpeed", "1e300"},  // beyond float: no conversion at all
          {"Speedy.MoveSpeed: 1e+300 is out of range [0.1, 20], using 3.5"},
          speedySpeed,
          3.5f},
-        {{kEnemies, "/Speedy/MoveSpeed", Json(0)},
+        {{kEnemies, "/Speedy/MoveSpeed", "0"},
          {"Speedy.MoveSpeed: 0 is out of range [0.1, 20], using 3.5"},
          speedySpeed,
          3.5f},
-        {{kEnemies, "/Slowly/AttackSpeed", std::nullopt},
+        {{kEnemies, "/Slowly/AttackSpeed", kRemove},
          {"Slowly.AttackSpeed: missing, using 3"},
          slowlyAttack,
          3.0f},
-        {{kEnemies, "/Slowly/Colour", Json("red")},
+        {{kEnemies, "/Slowly/Colour", R"("red")"},
          {"Slowly.Colour: unknown key, ignored"},
          slowlySpeed,
          1.2f},
-        {{kEnemies, "/Boss", Json::object()}, {"Boss: unknown key, ignored"}, bosSpeed, 0.8f},
-        {{kEnemies, "/BOS", Json(5)},
+        {{kEnemies, "/Boss", "{}"}, {"Boss: unknown key, ignored"}, bosSpeed, 0.8f},
+        {{kEnemies, "/BOS", "5"},
          {"BOS: expected an object, not number; using the built-in figures"},
          bosSpeed,
          0.8f},
-        {{kEnemies, "/BOS", std::nullopt},
-         {"BOS: missing, using the built-in figures"},
-         bosSpeed,
-         0.8f},
-        {{kBalance, "/BasicHealth/3", Json("x")},
+        {{kEnemies, "/BOS", kRemove}, {"BOS: missing, using the built-in figures"}, bosSpeed, 0.8f},
+        {{kBalance, "/BasicHealth/3", R"("x")"},
          {"BasicHealth[3]: expected a number, using 13"},
          [](const Loaded& l) { return l.balance.BasicHealth[3]; },
          13.0f},
-        {{kBalance, "/BasicHealth/0", Json(0)},
+        {{kBalance, "/BasicHealth/0", "0"},
          {"BasicHealth[0]: 0 is out of range [0.1, 100000], using 6"},
          [](const Loaded& l) { return l.balance.BasicHealth[0]; },
          6.0f},
-        {{kBalance, "/SlowlyDamage", Json{1.5, 2}},
+        {{kBalance, "/SlowlyDamage", "[1.5, 2]"},
          {"SlowlyDamage: 2 entries instead of 20; the missing ones use the built-in figures"},
          [](const Loaded& l) { return l.balance.SlowlyDamage[0] + l.balance.SlowlyDamage[5]; },
          1.5f + 3.5f},
-        {{kBalance, "/SpeedyHealth/20", Json(1)},
+        {{kBalance, "/SpeedyHealth/20", "1"},
          {"SpeedyHealth: 21 entries instead of 20; the extra ones are ignored"},
          [](const Loaded& l) { return static_cast<float>(l.balance.SpeedyHealth.size()); },
          20.0f},
-        {{kBalance, "/SpeedyHealth", Json::object()},
+        {{kBalance, "/SpeedyHealth", "{}"},
          {"SpeedyHealth: expected a list of 20 numbers, using the built-in list"},
          [](const Loaded& l) { return l.balance.SpeedyHealth[19]; },
          60.0f},
-        {{kBalance, "/SpeedyDensityMultiplier", Json(1e8)},
+        {{kBalance, "/SpeedyDensityMultiplier", "1e8"},
          {"SpeedyDensityMultiplier: 100000000.0 is out of range [0, 4], using 1"},
          [](const Loaded& l) { return l.balance.SpeedyDensityMultiplier; },
          1.0f},
-        {{kBalance, "/BasicDensityValue", Json(2)},
+        {{kBalance, "/BasicDensityValue", "2"},
          {"BasicDensityValue: 2 is out of range [0.5, 1.2], using 1.08"},
          [](const Loaded& l) { return l.balance.BasicDensityValue; },
          1.08f},
-        {{kBalance, "/Waves", Json(30)},
+        {{kBalance, "/Waves", "30"},
          {"Waves: unknown key, ignored"},
          [](const Loaded& l) { return l.balance.BasicDensityMultiplier; },
          1.1f},
-        {{kBalance, "", Json::array()},
+        {{kBalance, "", "[]"},
          {"expected an object, not array; using the built-in figures"},
          [](const Loaded& l) { return l.balance.SlowlyDensityValue; },
          1.07f},
