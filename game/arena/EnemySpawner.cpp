@@ -181,8 +181,11 @@ std::array<float, 2> EnemySpawner::GetWaveEnemyValuesOfType(const EnemyTypeSO& k
 }
 
 // A drawn total above 4c would leave the last side below zero; it is raised to zero,
-// which the spawn channel treats as "none of this kind from that side".
+// which the spawn channel treats as "none of this kind from that side". The wave count
+// grows exponentially with the wave; far past any playable wave it is held at
+// kMaxWaveCount, so the sums below stay within int.
 EnemySpawner::SideCounts EnemySpawner::GetRandomCount(int c, float d) {
+    c = std::clamp(c, 0, kMaxWaveCount);
     const int r = d > 0.0f ? engine::RoundHalfEven(static_cast<float>(c) / 2.5f / d) : 0;
     engine::Random& random = GetEngine().GetRandom();
     SideCounts counts;

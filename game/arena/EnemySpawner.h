@@ -79,9 +79,11 @@ public:
     // One enemy of `kind` on `side`; refused (null) on RightFront while a boss lives.
     Enemy* CreateEnemy(const std::shared_ptr<const EnemyTypeSO>& kind, Direction side, float health,
                        float damage);
-    // Counts for the four sides from the wave count c and density d: three drawn
-    // within the spread, the last side the rest of 4c (never below 0).
+    // Counts for the four sides from the wave count c (at most kMaxWaveCount) and
+    // density d: three drawn within the spread, the last side the rest of 4c (never
+    // below 0).
     SideCounts GetRandomCount(int c, float d);
+    static constexpr int kMaxWaveCount = 1'000'000;
     // Back to the pool of its kind, after `delay` game seconds.
     void ReturnToPool(Enemy& enemy, float delay);
     // Live enemies taken from the pools and not yet returned.

@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 #include <set>
 
@@ -110,6 +111,10 @@ TEST_F(ArenaRun, SideCountsAddUpToFourTimesTheWaveCount) {
                 << "c " << k.c << " d " << k.d;
         }
     }
+    // Far past any playable wave the count saturates instead of overflowing the sums.
+    const auto huge = Spawner().GetRandomCount(std::numeric_limits<int>::max(), 1e9f);
+    for (const auto& [side, n] : huge)
+        EXPECT_EQ(n, EnemySpawner::kMaxWaveCount);
     // A spread so wide the first three overshoot 4c: the last side is raised to 0.
     bool overshoot = false;
     for (int i = 0; i < 200; ++i) {
