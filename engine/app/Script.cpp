@@ -181,8 +181,11 @@ ScriptParseResult ParseScript(const std::string& text) {
             c.kind = ScriptCommand::Kind::Tap;
             double x = 0;
             double y = 0;
-            if (args != 2 || !ParseNumber(arg(1), x) || !ParseNumber(arg(2), y) || x < 0 || y < 0)
-                return fail("tap takes two pixel coordinates X Y (0 or more)");
+            const auto onScreen = [](double v) { return v >= 0 && v <= kMaxPixel; };
+            if (args != 2 || !ParseNumber(arg(1), x) || !ParseNumber(arg(2), y) || !onScreen(x) ||
+                !onScreen(y))
+                return fail("tap takes two pixel coordinates X Y from 0 to " +
+                            std::to_string(static_cast<int>(kMaxPixel)));
             c.point = {static_cast<float>(x), static_cast<float>(y)};
         } else if (verb == "press") {
             c.kind = ScriptCommand::Kind::Press;

@@ -28,6 +28,7 @@ TEST(ScriptParse, MalformedLinesAreRefusedWithTheirLineNumber) {
         {"wait inf\n", "line 1: wait"},
         {"tap 10\n", "line 1: tap"},
         {"tap -1 5\n", "line 1: tap"},
+        {"tap 1e300 5\n", "line 1: tap"},
         {"press\n", "line 1: press"},
         {"press a b\n", "line 1: press"},
         {"dump now\n", "line 1: dump"},
