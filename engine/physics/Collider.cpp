@@ -23,17 +23,6 @@ Placement PlacementOf(const Collider& collider) {
     return {glm::vec3(center), t.Rotation(), glm::abs(t.LossyScale())};
 }
 
-// The centre alone, for a sphere; the common case of an object at the root with no
-// offset is its position (what the full matrix gives for a zero offset, without building
-// the matrix).
-glm::vec3 CenterOf(const Collider& collider) {
-    const Transform& t = collider.GetTransform();
-    if (!t.Parent() && collider.center == glm::vec3(0.0f)) {
-        return t.LocalPosition();
-    }
-    return glm::vec3(t.LocalToWorldMatrix() * glm::vec4(collider.center, 1.0f));
-}
-
 float MaxComponent(const glm::vec3& v) {
     return std::max({v.x, v.y, v.z});
 }
@@ -54,9 +43,38 @@ void Collider::OnDisable() {
     }
 }
 
+Aabb Collider::TakeWorldShape(Shape& shape) const {
+    shape = WorldShape();
+    return Bounds(shape);
+}
+
+Sphere SphereCollider::WorldSphere() const {
+    const Transform& t = GetTransform();
+    // At the root the lossy scale is the local scale, and with no offset the centre is
+    // the position: what the general way below gives, without walking the chain or
+    // building the matrix.
+    if (!t.Parent()) {
+        const glm::vec3 c = center == glm::vec3(0.0f)
+                                ? t.LocalPosition()
+                                : glm::vec3(t.LocalMatrix() * glm::vec4(center, 1.0f));
+        return {c, std::abs(radius) * MaxComponent(glm::abs(t.LocalScale()))};
+    }
+    const glm::vec3 c(t.LocalToWorldMatrix() * glm::vec4(center, 1.0f));
+    return {c, std::abs(radius) * MaxComponent(glm::abs(t.LossyScale()))};
+}
+
 Shape SphereCollider::WorldShape() const {
-    const glm::vec3 scale = glm::abs(GetTransform().LossyScale());
-    return Sphere{CenterOf(*this), std::abs(radius) * MaxComponent(scale)};
+    return WorldSphere();
+}
+
+Aabb SphereCollider::TakeWorldShape(Shape& shape) const {
+    const Sphere sphere = WorldSphere();
+    if (Sphere* held = std::get_if<Sphere>(&shape)) {
+        *held = sphere;
+    } else {
+        shape = sphere;
+    }
+    return Bounds(sphere);
 }
 
 Shape BoxCollider::WorldShape() const {

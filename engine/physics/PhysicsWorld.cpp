@@ -132,11 +132,12 @@ struct PhysicsWorld::Impl {
         Shape shape;
         Aabb bounds;
         Collider::Settings settings;
-        std::uint64_t seen = 0;  // transform change counter when the shape was taken
-        int bucket = -1;         // the layer bucket it is listed in; -1: none (dormant)
-        bool trigger = false;    // as of the last refresh
-        bool dormant = false;    // being destroyed: out of the broad phase, waiting for OnDisable
-        IdSet partners;          // the colliders it overlapped at the last trigger pass
+        std::uint64_t seen = 0;         // transform change counter when the shape was taken
+        int bucket = -1;                // the layer bucket it is listed in; -1: none (dormant)
+        BroadPhase::Handle handle = 0;  // in its bucket's broad phase
+        bool trigger = false;           // as of the last refresh
+        bool dormant = false;  // being destroyed: out of the broad phase, waiting for OnDisable
+        IdSet partners;        // the colliders it overlapped at the last trigger pass
         Clearance clearance;
     };
     // Two registration ids, lo < hi.
@@ -240,7 +241,7 @@ struct PhysicsWorld::Impl {
     void List(Entry& e) {
         e.bucket = BucketOf(e.collider->Layer());
         Bucket& b = buckets[static_cast<std::size_t>(e.bucket)];
-        b.broad.Insert(e.id, e.bounds);
+        e.handle = b.broad.Insert(e.id, e.bounds);
         InsertSorted(b.ids, e.id);
         if (e.trigger) {
             ListTrigger(e);
@@ -284,8 +285,7 @@ struct PhysicsWorld::Impl {
         e.trigger = e.collider->isTrigger;
         e.settings = e.collider->CurrentSettings();
         e.seen = Transform::ChangeCounter();
-        e.shape = e.collider->WorldShape();
-        e.bounds = Bounds(e.shape);
+        e.bounds = e.collider->TakeWorldShape(e.shape);
         e.clearance = Clearance{};
     }
 
@@ -302,41 +302,55 @@ struct PhysicsWorld::Impl {
 
     // A collider whose transform chain, settings, trigger flag or layer changed gets its
     // shape again; it counts as moved when the shape or the flag differs. Nothing is
-    // computed for the others.
+    // computed for the others. Kept small, as it runs for every collider every Step; the
+    // rarer cases are calls.
     void Refresh(Entry& e) {
         const Collider& c = *e.collider;
         const Object& object = c.GetObject();
-        const bool flagChanged = c.isTrigger != e.trigger;
-        const bool layerChanged = BucketOf(object.Layer()) != e.bucket;
-        if (flagChanged || layerChanged) {
-            Unlist(e);
-            Take(e);
-            List(e);
-            Mark(e.id, kMoved);
+        if (c.isTrigger != e.trigger || BucketOf(object.Layer()) != e.bucket) {
+            Relist(e);
             return;
         }
         // The settings are compared only while the transforms stand still; a shape taken
         // for a move already used the current ones (a later check may take it once more).
-        if (!object.GetTransform().ChangedSince(e.seen)) {
-            if (c.CurrentSettings() == e.settings) {
-                return;
-            }
-            e.settings = c.CurrentSettings();
+        if (!object.GetTransform().ChangedSince(e.seen) && !TakeSettings(e)) {
+            return;
         }
         e.seen = Transform::ChangeCounter();
         // Setting a transform to the value it has is no change, so a shape taken here has
         // almost always moved; it is not compared with the old one.
-        e.shape = c.WorldShape();
-        e.bounds = Bounds(e.shape);
-        buckets[static_cast<std::size_t>(e.bucket)].broad.Update(e.id, e.bounds);
+        e.bounds = c.TakeWorldShape(e.shape);
+        buckets[static_cast<std::size_t>(e.bucket)].broad.Move(e.handle, e.bounds);
         if (e.trigger) {
-            ++triggerEpoch;
-            triggerBroad.Update(e.id, e.bounds);
-            TriggerBounds& t = *TriggerAt(e.id);
-            t.bounds = e.bounds;
-            t.shape = e.shape;
+            MoveTrigger(e);
         }
         Mark(e.id, kMoved);
+    }
+
+    // A collider whose trigger flag or layer changed is listed afresh.
+    void Relist(Entry& e) {
+        Unlist(e);
+        Take(e);
+        List(e);
+        Mark(e.id, kMoved);
+    }
+
+    // Whether the settings changed, keeping the new ones.
+    bool TakeSettings(Entry& e) {
+        const Collider::Settings now = e.collider->CurrentSettings();
+        if (now == e.settings) {
+            return false;
+        }
+        e.settings = now;
+        return true;
+    }
+
+    void MoveTrigger(const Entry& e) {
+        ++triggerEpoch;
+        triggerBroad.Update(e.id, e.bounds);
+        TriggerBounds& t = *TriggerAt(e.id);
+        t.bounds = e.bounds;
+        t.shape = e.shape;
     }
 
     // Also lists, in `moved`, the entries whose pairs the trigger pass must find again
@@ -492,11 +506,9 @@ struct PhysicsWorld::Impl {
     }
 
     // Finds the pairs of a moved collider again and lists what started and what ended.
+    // (A sphere still within its clearance has been let through before the call.)
     void UpdatePairsOf(Entry& m) {
         if (!m.trigger && triggers.size() <= kDirectTests) {
-            if (StillClear(m)) {
-                return;
-            }
             CollectTriggersOf(m);
             TakeClearance(m);
         } else {
@@ -536,8 +548,13 @@ struct PhysicsWorld::Impl {
                 }
             }
         }
+        const bool direct = triggers.size() <= kDirectTests;
         for (const std::size_t i : moved) {
-            UpdatePairsOf(entries[i]);
+            Entry& m = entries[i];
+            if (direct && !m.trigger && StillClear(m)) {
+                continue;
+            }
+            UpdatePairsOf(m);
         }
         for (const Id id : changed) {
             changes[id] = kSame;
