@@ -176,6 +176,9 @@ struct PhysicsWorld::Impl {
     // Grows whenever a trigger comes, goes or changes shape: clearances are taken against
     // the triggers of one epoch.
     std::uint64_t triggerEpoch = 0;
+    std::uint64_t passEpoch = 0;  // triggerEpoch at the end of the last trigger pass
+    bool triggersMoved = false;   // triggers changed in the last trigger pass
+    std::size_t gone = 0;         // entries marked as gone since the last trigger pass
     // By id: one byte for every collider ever registered.
     std::vector<std::uint8_t> changes;
     std::vector<Id> changed;         // ids marked in `changes`
@@ -222,6 +225,9 @@ struct PhysicsWorld::Impl {
             changed.push_back(id);
         }
         changes[id] = std::max(changes[id], static_cast<std::uint8_t>(change));
+        if (change == kGone) {
+            ++gone;
+        }
     }
 
     static Pair PairOf(Id a, Id b) { return {std::min(a, b), std::max(a, b)}; }
@@ -510,7 +516,14 @@ struct PhysicsWorld::Impl {
     void UpdatePairsOf(Entry& m) {
         if (!m.trigger && triggers.size() <= kDirectTests) {
             CollectTriggersOf(m);
-            TakeClearance(m);
+            // Triggers that changed in this pass and the last (a turning tower) are likely
+            // to change again in the next: a clearance would not last, so it waits until
+            // they rest.
+            if (triggersMoved && triggerEpoch != passEpoch) {
+                m.clearance = Clearance{};
+            } else {
+                TakeClearance(m);
+            }
         } else {
             CollectPartnersOf(m);
         }
@@ -541,12 +554,14 @@ struct PhysicsWorld::Impl {
     void UpdatePairs() {
         entered.clear();
         exited.clear();
-        for (const Id id : changed) {
-            if (changes[id] == kGone) {
-                if (Entry* e = Find(id)) {
+        if (gone > 0) {
+            for (const Id id : changed) {
+                Entry* e = changes[id] == kGone ? Find(id) : nullptr;
+                if (e) {
                     DropPairs(*e);
                 }
             }
+            gone = 0;
         }
         const bool direct = triggers.size() <= kDirectTests;
         for (const std::size_t i : moved) {
@@ -561,6 +576,8 @@ struct PhysicsWorld::Impl {
         }
         changed.clear();
         moved.clear();
+        triggersMoved = triggerEpoch != passEpoch;
+        passEpoch = triggerEpoch;
         std::sort(entered.begin(), entered.end());
         std::sort(exited.begin(), exited.end());
     }

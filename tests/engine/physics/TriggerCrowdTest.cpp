@@ -309,6 +309,10 @@ TEST_P(CrowdAmongTriggers, NoticesMatchTheShapesEveryFrame) {
             carrierB.GetTransform().SetLocalEulerAngles({0, float(frame), 0});
             a.SetLocalScale(glm::vec3(random.Uniform(0.7f, 1.4f)));
         }
+        if (frame >= 150 && frame < 190) {
+            // A spell of turning every frame, as a tower turns its detectors.
+            triggers.front()->GetTransform().Rotate({0, 3, 0});
+        }
         if (frame % 20 == 10) {
             Transform& t =
                 triggers[std::size_t(random.Int(0, int(triggers.size()) - 1))]->GetTransform();
