@@ -50,15 +50,16 @@ Aabb Collider::TakeWorldShape(Shape& shape) const {
 
 Sphere SphereCollider::WorldSphere() const {
     const Transform& t = GetTransform();
-    // At the root the lossy scale is the local scale, and with no offset the centre is
-    // the position: what the general way below gives, without walking the chain or
-    // building the matrix.
-    if (!t.Parent()) {
-        const glm::vec3 c = center == glm::vec3(0.0f)
-                                ? t.LocalPosition()
-                                : glm::vec3(t.LocalMatrix() * glm::vec4(center, 1.0f));
-        return {c, std::abs(radius) * MaxComponent(glm::abs(t.LocalScale()))};
+    // Most moving spheres are at the root with no offset: the centre is the position and
+    // the lossy scale the local scale, what the general way gives without the matrix.
+    if (!t.Parent() && center == glm::vec3(0.0f)) {
+        return {t.LocalPosition(), std::abs(radius) * MaxComponent(glm::abs(t.LocalScale()))};
     }
+    return PlacedSphere();
+}
+
+Sphere SphereCollider::PlacedSphere() const {
+    const Transform& t = GetTransform();
     const glm::vec3 c(t.LocalToWorldMatrix() * glm::vec4(center, 1.0f));
     return {c, std::abs(radius) * MaxComponent(glm::abs(t.LossyScale()))};
 }

@@ -64,6 +64,7 @@ protected:
 
 private:
     Sphere WorldSphere() const;
+    Sphere PlacedSphere() const;
 };
 
 // Half extents times the absolute lossy scale, turned with the object.
