@@ -3,9 +3,9 @@
 // It only narrows the search; callers run the exact tests of Geometry.h on what it finds.
 //
 // Each box is listed in every grid cell it touches. Moving a box within the same cells
-// costs a lookup and a copy, so a thousand enemies walking every frame stay cheap. Boxes
-// that would touch too many cells (a floor, a huge volume) or lie absurdly far out are
-// kept in a separate list that every query checks directly.
+// costs a lookup (none by handle) and a copy, so a thousand enemies walking every frame
+// stay cheap. Boxes that would touch too many cells (a floor, a huge volume) or lie
+// absurdly far out are kept in a separate list that every query checks directly.
 //
 // Results never depend on hash-table order: overlap queries and pairs come out sorted by
 // id, ray candidates in order along the ray.
