@@ -489,7 +489,10 @@ struct PhysicsWorld::Impl {
             }
             const float scale = std::max({own, MaxAbs(t.bounds.min), MaxAbs(t.bounds.max)});
             const float gap = std::abs(SignedDistance(sphere->center, t.shape) - sphere->radius);
-            reach = std::min(reach, gap - kClearanceTolerance * (1.0f + scale));
+            const float limit = gap - kClearanceTolerance * (1.0f + scale);
+            if (!(limit >= reach)) {
+                reach = limit;  // NaN too, which leaves no clearance
+            }
         }
         if (reach > 0.0f) {  // and not NaN
             m.clearance = {sphere->center, sphere->radius, reach * reach, triggerEpoch};
