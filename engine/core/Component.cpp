@@ -9,10 +9,6 @@ Component::~Component() {
     life_->alive = false;
 }
 
-Transform& Component::GetTransform() const {
-    return object_->GetTransform();
-}
-
 Engine& Component::GetEngine() const {
     return object_->GetEngine();
 }

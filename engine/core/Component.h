@@ -42,7 +42,7 @@ public:
     Component& operator=(const Component&) = delete;
 
     Object& GetObject() const { return *object_; }
-    Transform& GetTransform() const;
+    Transform& GetTransform() const { return *transform_; }
     Engine& GetEngine() const;
 
     bool Enabled() const { return enabled_; }
@@ -78,7 +78,8 @@ private:
     friend class ComponentHooks;
 
     Object* object_ = nullptr;
-    std::uint8_t hooks_ = 0;  // ComponentHook bits, set when added to an object
+    Transform* transform_ = nullptr;  // the object's, kept for the inline GetTransform
+    std::uint8_t hooks_ = 0;          // ComponentHook bits, set when added to an object
     std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
     bool enabled_ = true;
     bool created_ = false;

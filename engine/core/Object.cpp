@@ -91,6 +91,7 @@ Object* Object::FindDescendant(std::string_view name) const {
 
 void Object::Attach(std::unique_ptr<Component> component, std::uint8_t hooks) {
     component->object_ = this;
+    component->transform_ = &transform_;
     component->hooks_ = hooks;
     Component& c = *component;
     components_.push_back(std::move(component));

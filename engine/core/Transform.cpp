@@ -21,14 +21,12 @@ glm::mat4 Transform::LocalToWorldMatrix() const {
     return m;
 }
 
-glm::vec3 Transform::Position() const {
-    if (!parent_)
-        return localPosition_;
+glm::vec3 Transform::PositionInWorld() const {
     return parent_->TransformPoint(localPosition_);
 }
 
-void Transform::SetPosition(const glm::vec3& world) {
-    Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(world) : world);
+void Transform::SetPositionInParent(const glm::vec3& world) {
+    Assign(localPosition_, parent_->InverseTransformPoint(world));
 }
 
 glm::quat Transform::Rotation() const {
@@ -38,9 +36,9 @@ glm::quat Transform::Rotation() const {
     return q;
 }
 
-void Transform::SetRotation(const glm::quat& world) {
+void Transform::SetRotationInParent(const glm::quat& world) {
     const glm::quat w = glm::normalize(world);
-    Assign(localRotation_, parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * w) : w);
+    Assign(localRotation_, glm::normalize(glm::inverse(parent_->Rotation()) * w));
 }
 
 glm::vec3 Transform::LossyScale() const {
@@ -72,13 +70,6 @@ glm::quat Transform::LookRotation(const glm::vec3& forward, const glm::vec3& up)
     const glm::vec3 u = glm::cross(f, r);
     glm::mat3 m(r, u, f);
     return glm::normalize(glm::quat_cast(m));
-}
-
-void Transform::LookAt(const glm::vec3& target, const glm::vec3& up) {
-    const glm::vec3 dir = target - Position();
-    if (glm::length(dir) < 1e-6f)
-        return;
-    SetRotation(LookRotation(dir, up));
 }
 
 void Transform::Rotate(const glm::vec3& eulerDegrees) {

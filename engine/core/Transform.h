@@ -31,10 +31,24 @@ public:
         Assign(localRotation_, EulerToQuat(degrees));
     }
 
-    glm::vec3 Position() const;
-    void SetPosition(const glm::vec3& world);
+    // The world placement. Objects at the root (most moving things) take an inline path
+    // that gives exactly what the general one would.
+    glm::vec3 Position() const { return parent_ ? PositionInWorld() : localPosition_; }
+    void SetPosition(const glm::vec3& world) {
+        if (parent_) {
+            SetPositionInParent(world);
+        } else {
+            Assign(localPosition_, world);
+        }
+    }
     glm::quat Rotation() const;
-    void SetRotation(const glm::quat& world);
+    void SetRotation(const glm::quat& world) {
+        if (parent_) {
+            SetRotationInParent(world);
+        } else {
+            Assign(localRotation_, glm::normalize(world));
+        }
+    }
     glm::vec3 EulerAngles() const { return QuatToEuler(Rotation()); }
     void SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
     // The product of the scales up the chain (exact for uniform scales).
@@ -51,7 +65,12 @@ public:
     glm::vec3 TransformDirection(const glm::vec3& local) const { return Rotation() * local; }
 
     // Turns so that +Z points at `target` (no change when it is at this position).
-    void LookAt(const glm::vec3& target, const glm::vec3& up = glm::vec3(0, 1, 0));
+    void LookAt(const glm::vec3& target, const glm::vec3& up = glm::vec3(0, 1, 0)) {
+        const glm::vec3 dir = target - Position();
+        if (!(glm::length(dir) < 1e-6f)) {
+            SetRotation(LookRotation(dir, up));
+        }
+    }
     // Adds a rotation in degrees, about the local axes.
     void Rotate(const glm::vec3& eulerDegrees);
 
@@ -86,6 +105,9 @@ public:
 
 private:
     friend class Engine;
+    glm::vec3 PositionInWorld() const;
+    void SetPositionInParent(const glm::vec3& world);
+    void SetRotationInParent(const glm::quat& world);
     void DetachAll();
     void Touch() { changed_ = ++counter_; }
     template <class V>

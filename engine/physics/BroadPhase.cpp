@@ -118,11 +118,15 @@ float BroadPhase::CellBoundary(int index) const {
     return (float(index) - kPhase) * cellSize_;
 }
 
-void BroadPhase::Insert(Id id, const Aabb& bounds) {
-    Update(id, bounds);
+BroadPhase::Handle BroadPhase::Insert(Id id, const Aabb& bounds) {
+    return Place(id, bounds);
 }
 
 void BroadPhase::Update(Id id, const Aabb& bounds) {
+    Place(id, bounds);
+}
+
+std::uint32_t BroadPhase::Place(Id id, const Aabb& bounds) {
     const auto found = slotOf_.find(id);
     if (found == slotOf_.end()) {
         std::uint32_t slot;
@@ -139,19 +143,15 @@ void BroadPhase::Update(Id id, const Aabb& bounds) {
         item.live = true;
         slotOf_.emplace(id, slot);
         Link(slot);
-        return;
+        return slot;
     }
     const std::uint32_t slot = found->second;
+    Move(slot, bounds);
+    return slot;
+}
+
+void BroadPhase::Relink(std::uint32_t slot, const Aabb& bounds) {
     Item& item = items_[slot];
-    // Well inside the same cells: CellRange would give the same range (checked without
-    // its cost; NaN fails the test and takes the full way).
-    if (!item.large && glm::all(glm::greaterThanEqual(bounds.min, item.minStays.min)) &&
-        glm::all(glm::lessThanEqual(bounds.min, item.minStays.max)) &&
-        glm::all(glm::greaterThanEqual(bounds.max, item.maxStays.min)) &&
-        glm::all(glm::lessThanEqual(bounds.max, item.maxStays.max))) {
-        item.bounds = bounds;
-        return;
-    }
     glm::ivec3 lo;
     glm::ivec3 hi;
     // The common case for walking objects: same cells, only the box changes.
@@ -226,6 +226,8 @@ void BroadPhase::Link(std::uint32_t slot) {
     Item& item = items_[slot];
     item.large = !CellRange(item.bounds, item.lo, item.hi);
     if (item.large) {
+        // Never stays: every move takes the full way.
+        item.minStays = item.maxStays = {glm::vec3(kInfinity), glm::vec3(-kInfinity)};
         large_.push_back(slot);
         return;
     }

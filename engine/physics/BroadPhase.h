@@ -3,9 +3,9 @@
 // It only narrows the search; callers run the exact tests of Geometry.h on what it finds.
 //
 // Each box is listed in every grid cell it touches. Moving a box within the same cells
-// costs a lookup and a copy, so a thousand enemies walking every frame stay cheap. Boxes
-// that would touch too many cells (a floor, a huge volume) or lie absurdly far out are
-// kept in a separate list that every query checks directly.
+// costs a lookup (none by handle) and a copy, so a thousand enemies walking every frame
+// stay cheap. Boxes that would touch too many cells (a floor, a huge volume) or lie
+// absurdly far out are kept in a separate list that every query checks directly.
 //
 // Results never depend on hash-table order: overlap queries and pairs come out sorted by
 // id, ray candidates in order along the ray.
@@ -31,14 +31,27 @@ public:
     // everything beyond it, the limit it got to carry on, or a negative number to stop.
     using RayVisitor = std::function<float(Id id, float limit)>;
     using PairVisitor = std::function<void(Id a, Id b)>;
+    // Names an item from Insert until it is removed; moving an item by its handle skips
+    // looking its id up, for callers that move the same items every frame.
+    using Handle = std::uint32_t;
 
     // cellSize: a bit larger than a typical moving collider keeps most boxes in 1-8 cells.
     explicit BroadPhase(float cellSize = 4.0f);
 
     // Insert and Update both place id at bounds: Insert on a known id moves it, Update on
-    // an unknown id adds it.
-    void Insert(Id id, const Aabb& bounds);
+    // an unknown id adds it. Insert returns the item's handle.
+    Handle Insert(Id id, const Aabb& bounds);
     void Update(Id id, const Aabb& bounds);
+    // Update for the item behind a handle from Insert (not removed since). Inline for the
+    // common case of a move that stays within the same cells.
+    void Move(Handle handle, const Aabb& bounds) {
+        Item& item = items_[handle];
+        if (item.Stays(bounds)) {
+            item.bounds = bounds;
+            return;
+        }
+        Relink(handle, bounds);
+    }
     // False when id was not there.
     bool Remove(Id id);
     void Clear();
@@ -69,9 +82,18 @@ private:
         glm::ivec3 lo{0};  // cell range, inclusive; unused for large items
         glm::ivec3 hi{0};
         // While the box's corners stay inside these (well clear of every cell boundary
-        // that would change lo or hi), a move is just a new box: see Update.
+        // that would change lo or hi), a move is just a new box. Empty for large items.
+        // NaN fails the test.
         Aabb minStays;
         Aabb maxStays;
+        bool Stays(const Aabb& b) const {
+            return b.min.x >= minStays.min.x && b.min.x <= minStays.max.x &&
+                   b.min.y >= minStays.min.y && b.min.y <= minStays.max.y &&
+                   b.min.z >= minStays.min.z && b.min.z <= minStays.max.z &&
+                   b.max.x >= maxStays.min.x && b.max.x <= maxStays.max.x &&
+                   b.max.y >= maxStays.min.y && b.max.y <= maxStays.max.y &&
+                   b.max.z >= maxStays.min.z && b.max.z <= maxStays.max.z;
+        }
         bool large = false;
         bool live = false;
         mutable std::uint32_t stamp = 0;  // last query that looked at it
@@ -92,6 +114,8 @@ private:
     glm::vec3 CellCoordinate(const glm::vec3& p) const;
     bool CellRange(const Aabb& bounds, glm::ivec3& lo, glm::ivec3& hi) const;
     void SetStayRegion(Item& item) const;
+    std::uint32_t Place(Id id, const Aabb& bounds);
+    void Relink(std::uint32_t slot, const Aabb& bounds);
     void Link(std::uint32_t slot);
     void Unlink(std::uint32_t slot);
     void RefreshGridRange() const;

@@ -23,17 +23,6 @@ Placement PlacementOf(const Collider& collider) {
     return {glm::vec3(center), t.Rotation(), glm::abs(t.LossyScale())};
 }
 
-// The centre alone, for a sphere; the common case of an object at the root with no
-// offset is its position (what the full matrix gives for a zero offset, without building
-// the matrix).
-glm::vec3 CenterOf(const Collider& collider) {
-    const Transform& t = collider.GetTransform();
-    if (!t.Parent() && collider.center == glm::vec3(0.0f)) {
-        return t.LocalPosition();
-    }
-    return glm::vec3(t.LocalToWorldMatrix() * glm::vec4(collider.center, 1.0f));
-}
-
 float MaxComponent(const glm::vec3& v) {
     return std::max({v.x, v.y, v.z});
 }
@@ -54,9 +43,39 @@ void Collider::OnDisable() {
     }
 }
 
+Aabb Collider::TakeWorldShape(Shape& shape) const {
+    shape = WorldShape();
+    return Bounds(shape);
+}
+
+Sphere SphereCollider::WorldSphere() const {
+    const Transform& t = GetTransform();
+    // Most moving spheres are at the root with no offset: the centre is the position and
+    // the lossy scale the local scale, what the general way gives without the matrix.
+    if (!t.Parent() && center == glm::vec3(0.0f)) {
+        return {t.LocalPosition(), std::abs(radius) * MaxComponent(glm::abs(t.LocalScale()))};
+    }
+    return PlacedSphere();
+}
+
+Sphere SphereCollider::PlacedSphere() const {
+    const Transform& t = GetTransform();
+    const glm::vec3 c(t.LocalToWorldMatrix() * glm::vec4(center, 1.0f));
+    return {c, std::abs(radius) * MaxComponent(glm::abs(t.LossyScale()))};
+}
+
 Shape SphereCollider::WorldShape() const {
-    const glm::vec3 scale = glm::abs(GetTransform().LossyScale());
-    return Sphere{CenterOf(*this), std::abs(radius) * MaxComponent(scale)};
+    return WorldSphere();
+}
+
+Aabb SphereCollider::TakeWorldShape(Shape& shape) const {
+    const Sphere sphere = WorldSphere();
+    if (Sphere* held = std::get_if<Sphere>(&shape)) {
+        *held = sphere;
+    } else {
+        shape = sphere;
+    }
+    return Bounds(sphere);
 }
 
 Shape BoxCollider::WorldShape() const {

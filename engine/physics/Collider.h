@@ -39,6 +39,9 @@ protected:
         bool operator==(const Settings&) const = default;
     };
     virtual Settings CurrentSettings() const = 0;
+    // Puts the world shape into `shape` and returns its bounds: what the physics world
+    // takes of a collider that moved, every frame for a walking crowd.
+    virtual Aabb TakeWorldShape(Shape& shape) const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -57,6 +60,11 @@ public:
 
 protected:
     Settings CurrentSettings() const override { return {center, {radius, 0.0f, 0.0f, 0.0f}}; }
+    Aabb TakeWorldShape(Shape& shape) const override;
+
+private:
+    Sphere WorldSphere() const;
+    Sphere PlacedSphere() const;
 };
 
 // Half extents times the absolute lossy scale, turned with the object.

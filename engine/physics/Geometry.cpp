@@ -336,4 +336,17 @@ Aabb Bounds(const Shape& shape) {
     return std::visit([](const auto& s) { return Bounds(s); }, shape);
 }
 
+float SignedDistance(const glm::vec3& point, const Shape& shape) {
+    if (const auto* sphere = std::get_if<Sphere>(&shape)) {
+        return glm::length(point - sphere->center) - sphere->radius;
+    }
+    if (const auto* box = std::get_if<Box>(&shape)) {
+        const glm::vec3 q = glm::abs(ToLocal(*box, point)) - box->halfExtents;
+        const float outside = glm::length(glm::max(q, glm::vec3(0.0f)));
+        return outside + std::min(std::max({q.x, q.y, q.z}), 0.0f);
+    }
+    const auto& capsule = std::get<Capsule>(shape);
+    return std::sqrt(DistanceSquared(point, capsule.a, capsule.b)) - capsule.radius;
+}
+
 }  // namespace engine

@@ -47,6 +47,11 @@ bool Overlaps(const Shape& a, const Shape& b);
 
 Aabb Bounds(const Shape& shape);
 
+// Distance from a point to the shape's surface, negative inside (the depth). A point
+// moving by d changes it by at most d, which makes it a bound on how far something may
+// move before an overlap test with the shape can change its answer.
+float SignedDistance(const glm::vec3& point, const Shape& shape);
+
 // Squared distances the overlap tests are built on, exposed for colliders that need a
 // margin (for example "within reach of").
 float DistanceSquared(const glm::vec3& point, const glm::vec3& segA, const glm::vec3& segB);

@@ -4,7 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <iterator>
+#include <limits>
+#include <variant>
 
 #include "engine/physics/BroadPhase.h"
 
@@ -22,12 +23,74 @@ constexpr int kLayerBuckets = 32;
 constexpr int kNoLayerBucket = kLayerBuckets;
 // Up to this many colliders are tested one by one rather than through a grid.
 constexpr std::size_t kDirectTests = 8;
+// How far inside its clearance (see Impl::Clearance) a sphere must stay, per unit of the
+// coordinates involved: far more than the rounding of the overlap tests, so that a test
+// the clearance skips would have given the same answer in floats as in exact arithmetic.
+constexpr float kClearanceTolerance = 1e-4f;
 
 // A collider whose object or self is being destroyed takes part in nothing more, even
 // before the end of the frame takes it out.
 bool Live(const Collider& c) {
     return !c.IsDestroyRequested() && !c.GetObject().IsDestroyRequested();
 }
+
+float MaxAbs(const glm::vec3& v) {
+    return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
+}
+
+// The ids one collider overlaps, ascending, without duplicates. A moving collider touches
+// only a few, which live inline; a trigger holding a crowd spills to the heap.
+class IdSet {
+public:
+    const Id* begin() const { return size_ <= kInline ? inline_.data() : heap_.data(); }
+    const Id* end() const { return begin() + size_; }
+    bool Contains(Id id) const { return std::binary_search(begin(), end(), id); }
+
+    void Insert(Id id) {
+        if (Contains(id)) {
+            return;
+        }
+        if (size_ < kInline) {
+            Id* at = std::upper_bound(inline_.data(), inline_.data() + size_, id);
+            std::copy_backward(at, inline_.data() + size_, inline_.data() + size_ + 1);
+            *at = id;
+        } else {
+            if (size_ == kInline) {
+                heap_.assign(inline_.begin(), inline_.end());
+            }
+            heap_.insert(std::upper_bound(heap_.begin(), heap_.end(), id), id);
+        }
+        ++size_;
+    }
+
+    void Erase(Id id) {
+        if (!Contains(id)) {
+            return;
+        }
+        if (size_ <= kInline) {
+            Id* at = std::lower_bound(inline_.data(), inline_.data() + size_, id);
+            std::copy(at + 1, inline_.data() + size_, at);
+        } else {
+            heap_.erase(std::lower_bound(heap_.begin(), heap_.end(), id));
+            if (size_ - 1 == kInline) {
+                std::copy(heap_.begin(), heap_.end(), inline_.begin());
+                heap_.clear();
+            }
+        }
+        --size_;
+    }
+
+    void Clear() {
+        size_ = 0;
+        heap_.clear();
+    }
+
+private:
+    static constexpr std::uint32_t kInline = 4;
+    std::uint32_t size_ = 0;
+    std::array<Id, kInline> inline_{};
+    std::vector<Id> heap_;  // every id, while there are more than kInline
+};
 
 bool Accepts(const Collider& c, LayerMask mask, bool includeTriggers) {
     return Live(c) && (LayerBit(c.GetObject().Layer()) & mask) != 0 &&
@@ -52,16 +115,30 @@ void EraseSorted(std::vector<Id>& list, Id id) {
 }  // namespace
 
 struct PhysicsWorld::Impl {
+    // For a sphere that is no trigger, tested against the triggers one by one: every
+    // trigger's verdict (overlapping or not) stands while the sphere keeps its radius,
+    // the triggers stay as they were (`epoch`) and its centre stays closer than
+    // `distance` to `anchor`. A moving sphere then skips the tests until it has gone
+    // that far. distance2 0: nothing known.
+    struct Clearance {
+        glm::vec3 anchor{0.0f};
+        float radius = 0.0f;
+        float distance2 = 0.0f;
+        std::uint64_t epoch = 0;
+    };
     struct Entry {
         Id id = 0;
         Collider* collider = nullptr;  // null: removed, waiting to be compacted away
         Shape shape;
         Aabb bounds;
         Collider::Settings settings;
-        std::uint64_t seen = 0;  // transform change counter when the shape was taken
-        int bucket = -1;         // the layer bucket it is listed in; -1: none (dormant)
-        bool trigger = false;    // as of the last refresh
-        bool dormant = false;    // being destroyed: out of the broad phase, waiting for OnDisable
+        std::uint64_t seen = 0;         // transform change counter when the shape was taken
+        int bucket = -1;                // the layer bucket it is listed in; -1: none (dormant)
+        BroadPhase::Handle handle = 0;  // in its bucket's broad phase
+        bool trigger = false;           // as of the last refresh
+        bool dormant = false;  // being destroyed: out of the broad phase, waiting for OnDisable
+        IdSet partners;        // the colliders it overlapped at the last trigger pass
+        Clearance clearance;
     };
     // Two registration ids, lo < hi.
     struct Pair {
@@ -96,7 +173,12 @@ struct PhysicsWorld::Impl {
     // Ascending id: ids only grow, so appending keeps the order that makes every pass
     // and every notice list repeatable.
     std::vector<Entry> entries;
-    std::vector<Pair> pairs;  // overlapping at the last Step, sorted
+    // Grows whenever a trigger comes, goes or changes shape: clearances are taken against
+    // the triggers of one epoch.
+    std::uint64_t triggerEpoch = 0;
+    std::uint64_t passEpoch = 0;  // triggerEpoch at the end of the last trigger pass
+    bool triggersMoved = false;   // triggers changed in the last trigger pass
+    std::size_t gone = 0;         // entries marked as gone since the last trigger pass
     // By id: one byte for every collider ever registered.
     std::vector<std::uint8_t> changes;
     std::vector<Id> changed;         // ids marked in `changes`
@@ -106,9 +188,8 @@ struct PhysicsWorld::Impl {
     std::size_t removed = 0;  // entries with no collider
     bool stepping = false;
     // Scratch, kept to avoid allocating every frame.
-    std::vector<Pair> current;
-    std::vector<Pair> kept;
-    std::vector<Pair> found;
+    std::vector<Id> fresh;
+    std::vector<Id> before;
     std::vector<Pair> entered;
     std::vector<Pair> exited;
     std::vector<Id> candidates;
@@ -144,10 +225,21 @@ struct PhysicsWorld::Impl {
             changed.push_back(id);
         }
         changes[id] = std::max(changes[id], static_cast<std::uint8_t>(change));
+        if (change == kGone) {
+            ++gone;
+        }
     }
 
-    void DropPairs(Id id) {
-        std::erase_if(pairs, [id](const Pair& p) { return p.lo == id || p.hi == id; });
+    static Pair PairOf(Id a, Id b) { return {std::min(a, b), std::max(a, b)}; }
+
+    // Ends every pair of `e` without a notice.
+    void DropPairs(Entry& e) {
+        for (const Id other : e.partners) {
+            if (Entry* o = Find(other)) {
+                o->partners.Erase(e.id);
+            }
+        }
+        e.partners.Clear();
     }
 
     // --- Listing in buckets and the trigger index ------------------------------------
@@ -155,7 +247,7 @@ struct PhysicsWorld::Impl {
     void List(Entry& e) {
         e.bucket = BucketOf(e.collider->Layer());
         Bucket& b = buckets[static_cast<std::size_t>(e.bucket)];
-        b.broad.Insert(e.id, e.bounds);
+        e.handle = b.broad.Insert(e.id, e.bounds);
         InsertSorted(b.ids, e.id);
         if (e.trigger) {
             ListTrigger(e);
@@ -180,11 +272,13 @@ struct PhysicsWorld::Impl {
                                 [](const TriggerBounds& t, Id value) { return t.id < value; });
     }
     void ListTrigger(const Entry& e) {
+        ++triggerEpoch;
         triggerBroad.Insert(e.id, e.bounds);
         triggers.insert(TriggerAt(e.id),
                         TriggerBounds{e.id, e.bounds, e.shape, &e.collider->GetObject()});
     }
     void UnlistTrigger(const Entry& e) {
+        ++triggerEpoch;
         triggerBroad.Remove(e.id);
         const auto at = TriggerAt(e.id);
         if (at != triggers.end() && at->id == e.id) {
@@ -197,8 +291,8 @@ struct PhysicsWorld::Impl {
         e.trigger = e.collider->isTrigger;
         e.settings = e.collider->CurrentSettings();
         e.seen = Transform::ChangeCounter();
-        e.shape = e.collider->WorldShape();
-        e.bounds = Bounds(e.shape);
+        e.bounds = e.collider->TakeWorldShape(e.shape);
+        e.clearance = Clearance{};
     }
 
     // --- Refreshing ------------------------------------------------------------------
@@ -214,40 +308,55 @@ struct PhysicsWorld::Impl {
 
     // A collider whose transform chain, settings, trigger flag or layer changed gets its
     // shape again; it counts as moved when the shape or the flag differs. Nothing is
-    // computed for the others.
+    // computed for the others. Kept small, as it runs for every collider every Step; the
+    // rarer cases are calls.
     void Refresh(Entry& e) {
         const Collider& c = *e.collider;
         const Object& object = c.GetObject();
-        const bool flagChanged = c.isTrigger != e.trigger;
-        const bool layerChanged = BucketOf(object.Layer()) != e.bucket;
-        if (flagChanged || layerChanged) {
-            Unlist(e);
-            Take(e);
-            List(e);
-            Mark(e.id, kMoved);
+        if (c.isTrigger != e.trigger || BucketOf(object.Layer()) != e.bucket) {
+            Relist(e);
             return;
         }
         // The settings are compared only while the transforms stand still; a shape taken
         // for a move already used the current ones (a later check may take it once more).
-        if (!object.GetTransform().ChangedSince(e.seen)) {
-            if (c.CurrentSettings() == e.settings) {
-                return;
-            }
-            e.settings = c.CurrentSettings();
+        if (!object.GetTransform().ChangedSince(e.seen) && !TakeSettings(e)) {
+            return;
         }
         e.seen = Transform::ChangeCounter();
         // Setting a transform to the value it has is no change, so a shape taken here has
         // almost always moved; it is not compared with the old one.
-        e.shape = c.WorldShape();
-        e.bounds = Bounds(e.shape);
-        buckets[static_cast<std::size_t>(e.bucket)].broad.Update(e.id, e.bounds);
+        e.bounds = c.TakeWorldShape(e.shape);
+        buckets[static_cast<std::size_t>(e.bucket)].broad.Move(e.handle, e.bounds);
         if (e.trigger) {
-            triggerBroad.Update(e.id, e.bounds);
-            TriggerBounds& t = *TriggerAt(e.id);
-            t.bounds = e.bounds;
-            t.shape = e.shape;
+            MoveTrigger(e);
         }
         Mark(e.id, kMoved);
+    }
+
+    // A collider whose trigger flag or layer changed is listed afresh.
+    void Relist(Entry& e) {
+        Unlist(e);
+        Take(e);
+        List(e);
+        Mark(e.id, kMoved);
+    }
+
+    // Whether the settings changed, keeping the new ones.
+    bool TakeSettings(Entry& e) {
+        const Collider::Settings now = e.collider->CurrentSettings();
+        if (now == e.settings) {
+            return false;
+        }
+        e.settings = now;
+        return true;
+    }
+
+    void MoveTrigger(const Entry& e) {
+        ++triggerEpoch;
+        triggerBroad.Update(e.id, e.bounds);
+        TriggerBounds& t = *TriggerAt(e.id);
+        t.bounds = e.bounds;
+        t.shape = e.shape;
     }
 
     // Also lists, in `moved`, the entries whose pairs the trigger pass must find again
@@ -309,19 +418,21 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    // The pairs of a moved collider `m` with what it touches, leaving out the colliders
-    // that moved too and come first (they found the pair themselves).
-    void CollectPairsOf(const Entry& m) {
-        if (!m.trigger && triggers.size() <= kDirectTests) {
-            CollectTriggersOf(m);
-            return;
-        }
+    // Whether a collider that moved since the last pass, registered before `m`, has
+    // settled its pair with `m` already.
+    bool Settled(Id other, const Entry& m) const {
+        return other < m.id && changes[other] == kMoved;
+    }
+
+    // Lists in `fresh`, ascending, what a moved collider `m` touches now, leaving out the
+    // colliders that settled their pair with it.
+    void CollectPartnersOf(const Entry& m) {
+        fresh.clear();
         Candidates(m);
         std::size_t cursor = 0;
         for (const Id id : candidates) {
             const Entry* o = FindFrom(cursor, id);
-            if (!o || o == &m || o->dormant || (!o->trigger && !m.trigger) ||
-                (o->id < m.id && changes[o->id] == kMoved) ||
+            if (!o || o == &m || o->dormant || (!o->trigger && !m.trigger) || Settled(o->id, m) ||
                 &o->collider->GetObject() == &m.collider->GetObject()) {
                 continue;
             }
@@ -330,50 +441,153 @@ struct PhysicsWorld::Impl {
             const bool touching =
                 mFirst ? Overlaps(m.shape, o->shape) : Overlaps(o->shape, m.shape);
             if (touching) {
-                found.push_back({std::min(m.id, o->id), std::max(m.id, o->id)});
+                fresh.push_back(o->id);
             }
         }
     }
 
-    // CollectPairsOf for a collider that is not a trigger, when there are few triggers:
-    // straight from the copies in `triggers`.
+    // CollectPartnersOf for a collider that is not a trigger, when there are few
+    // triggers: straight from the copies in `triggers`.
     void CollectTriggersOf(const Entry& m) {
+        fresh.clear();
         const Object* object = &m.collider->GetObject();
         for (const TriggerBounds& t : triggers) {
-            if (!Overlaps(t.bounds, m.bounds) || t.object == object ||
-                (t.id < m.id && changes[t.id] == kMoved) || !Overlaps(t.shape, m.shape)) {
+            if (!Overlaps(t.bounds, m.bounds) || t.object == object || Settled(t.id, m) ||
+                !Overlaps(t.shape, m.shape)) {
                 continue;
             }
-            found.push_back({std::min(m.id, t.id), std::max(m.id, t.id)});
+            fresh.push_back(t.id);
         }
     }
 
-    // The pairs overlapping now: those of colliders that did not change, kept, and those
-    // of the ones that did, found again.
-    void CollectPairs() {
-        kept.clear();
-        found.clear();
-        for (const Pair& p : pairs) {
-            if (changes[p.lo] == kSame && changes[p.hi] == kSame) {
-                kept.push_back(p);
+    // Whether a sphere is still within the clearance it took against the triggers.
+    bool StillClear(const Entry& m) const {
+        const Clearance& c = m.clearance;
+        const Sphere* sphere = std::get_if<Sphere>(&m.shape);
+        if (!sphere || c.epoch != triggerEpoch || c.radius != sphere->radius) {
+            return false;
+        }
+        const glm::vec3 d = sphere->center - c.anchor;
+        return glm::dot(d, d) < c.distance2;
+    }
+
+    // Takes a sphere's clearance against the triggers, where it is now: the least
+    // distance its centre can go before some trigger's verdict could change, less a
+    // tolerance for rounding.
+    void TakeClearance(Entry& m) {
+        m.clearance = Clearance{};
+        const Sphere* sphere = std::get_if<Sphere>(&m.shape);
+        if (!sphere) {
+            return;
+        }
+        const Object* object = &m.collider->GetObject();
+        const float own = MaxAbs(sphere->center) + std::abs(sphere->radius);
+        float reach = std::numeric_limits<float>::infinity();
+        for (const TriggerBounds& t : triggers) {
+            if (t.object == object) {
+                continue;  // never a pair
+            }
+            const float scale = std::max({own, MaxAbs(t.bounds.min), MaxAbs(t.bounds.max)});
+            const float gap = std::abs(SignedDistance(sphere->center, t.shape) - sphere->radius);
+            const float limit = gap - kClearanceTolerance * (1.0f + scale);
+            if (!(limit >= reach)) {
+                reach = limit;  // NaN too, which leaves no clearance
             }
         }
-        for (const std::size_t i : moved) {
-            CollectPairsOf(entries[i]);
+        if (reach > 0.0f) {  // and not NaN
+            m.clearance = {sphere->center, sphere->radius, reach * reach, triggerEpoch};
         }
-        std::sort(found.begin(), found.end());
-        current.clear();
-        std::merge(kept.begin(), kept.end(), found.begin(), found.end(),
-                   std::back_inserter(current));
+    }
+
+    void Join(Entry& m, Id other) {
+        m.partners.Insert(other);
+        if (Entry* o = Find(other)) {
+            o->partners.Insert(m.id);
+        }
+        entered.push_back(PairOf(m.id, other));
+    }
+    void Part(Entry& m, Id other) {
+        m.partners.Erase(other);
+        if (Entry* o = Find(other)) {
+            o->partners.Erase(m.id);
+        }
+        exited.push_back(PairOf(m.id, other));
+    }
+
+    // Finds the pairs of a moved collider again and lists what started and what ended.
+    // (A sphere still within its clearance has been let through before the call.)
+    void UpdatePairsOf(Entry& m) {
+        if (!m.trigger && triggers.size() <= kDirectTests) {
+            CollectTriggersOf(m);
+            // Triggers that changed in this pass and the last (a turning tower) are likely
+            // to change again in the next: a clearance would not last, so it waits until
+            // they rest.
+            if (triggersMoved && triggerEpoch != passEpoch) {
+                m.clearance = Clearance{};
+            } else {
+                TakeClearance(m);
+            }
+        } else {
+            CollectPartnersOf(m);
+        }
+        // Its pairs with the colliders that settled them are not m's to change.
+        before.clear();
+        for (const Id id : m.partners) {
+            if (!Settled(id, m)) {
+                before.push_back(id);
+            }
+        }
+        auto was = before.begin();
+        auto now = fresh.begin();
+        while (was != before.end() || now != fresh.end()) {
+            if (now == fresh.end() || (was != before.end() && *was < *now)) {
+                Part(m, *was++);
+            } else if (was == before.end() || *now < *was) {
+                Join(m, *now++);
+            } else {
+                ++was;
+                ++now;
+            }
+        }
+    }
+
+    // The trigger pass: pairs of colliders that went end without a notice, those of the
+    // ones that moved are found again; what started and ended goes, sorted, into
+    // `entered` and `exited`.
+    void UpdatePairs() {
+        entered.clear();
+        exited.clear();
+        if (gone > 0) {
+            for (const Id id : changed) {
+                Entry* e = changes[id] == kGone ? Find(id) : nullptr;
+                if (e) {
+                    DropPairs(*e);
+                }
+            }
+            gone = 0;
+        }
+        const bool direct = triggers.size() <= kDirectTests;
+        for (const std::size_t i : moved) {
+            Entry& m = entries[i];
+            if (direct && !m.trigger && StillClear(m)) {
+                continue;
+            }
+            UpdatePairsOf(m);
+        }
         for (const Id id : changed) {
             changes[id] = kSame;
         }
         changed.clear();
         moved.clear();
+        triggersMoved = triggerEpoch != passEpoch;
+        passEpoch = triggerEpoch;
+        std::sort(entered.begin(), entered.end());
+        std::sort(exited.begin(), exited.end());
     }
 
-    bool StillPaired(const Pair& p) const {
-        return std::binary_search(pairs.begin(), pairs.end(), p);
+    bool StillPaired(const Pair& p) {
+        const Entry* lo = Find(p.lo);
+        return lo && lo->partners.Contains(p.hi);
     }
 
     bool BothLive(const Pair& p) {
@@ -439,10 +653,10 @@ void PhysicsWorld::Remove(Collider& c) {
     Impl& m = *impl_;
     if (Impl::Entry* e = m.Find(id)) {
         m.Unlist(*e);
+        m.DropPairs(*e);
         e->collider = nullptr;
         ++m.removed;
     }
-    m.DropPairs(id);
 }
 
 std::size_t PhysicsWorld::ColliderCount() const {
@@ -464,14 +678,7 @@ void PhysicsWorld::Step() {
         ~Done() { flag = false; }
     } done{m.stepping};
     m.RefreshAll();
-    m.CollectPairs();
-    m.entered.clear();
-    m.exited.clear();
-    std::set_difference(m.current.begin(), m.current.end(), m.pairs.begin(), m.pairs.end(),
-                        std::back_inserter(m.entered));
-    std::set_difference(m.pairs.begin(), m.pairs.end(), m.current.begin(), m.current.end(),
-                        std::back_inserter(m.exited));
-    m.pairs.swap(m.current);
+    m.UpdatePairs();
 
     // Handlers run game code that may switch objects off, destroy them or add colliders,
     // so each notice re-checks its pair: one whose collider left meanwhile is dropped.

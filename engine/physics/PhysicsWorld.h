@@ -12,7 +12,13 @@
 // Colliders are kept per layer, so a query never looks at the colliders of layers its
 // mask leaves out; a mask that selects only a few colliders tests them one by one.
 // Trigger pairs are found again only for colliders that moved or came in since the
-// last Step; the pairs of everything else stand.
+// last Step; the pairs of everything else stand. Each collider keeps the ones it
+// overlaps. A sphere that is no trigger, among a few triggers, also keeps a clearance:
+// how far its centre may go before any trigger's answer could change (its distance to
+// each trigger's surface against its radius, less a tolerance well above rounding).
+// Until it has gone that far, with its radius and the triggers as they were, it is not
+// tested again, so a crowd walking through a few large trigger volumes costs a
+// distance check per sphere; the answers are the same as testing every frame.
 //
 // Trigger notices go per pair of colliders, once when the pair starts overlapping and
 // once when it stops, to the components of both objects (the trigger's object first).

@@ -5,11 +5,6 @@
 
 namespace engine {
 
-Aabb Bounds(const Sphere& sphere) {
-    const glm::vec3 r(sphere.radius);
-    return {sphere.center - r, sphere.center + r};
-}
-
 Aabb Bounds(const Box& box) {
     // Each world axis sees the box's half extents projected through |rotation|.
     const glm::mat3 axes = glm::mat3_cast(box.rotation);

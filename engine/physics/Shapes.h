@@ -43,7 +43,11 @@ struct Aabb {
     glm::vec3 max{0.0f};
 };
 
-Aabb Bounds(const Sphere& sphere);
+// Inline: every moving sphere takes its bounds each frame.
+inline Aabb Bounds(const Sphere& sphere) {
+    const glm::vec3 r(sphere.radius);
+    return {sphere.center - r, sphere.center + r};
+}
 Aabb Bounds(const Box& box);
 Aabb Bounds(const Capsule& capsule);
 

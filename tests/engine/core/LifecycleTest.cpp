@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -206,4 +209,59 @@ TEST(TransformTest, ChangedSinceSeesChangesUpTheChain) {
         c.change();
         EXPECT_TRUE(t.ChangedSince(seen)) << c.what;
     }
+}
+
+// Objects at the root take a shorter way to their world placement; it must agree with the
+// way through a parent (here one that stands at the origin, unturned), keep rotations
+// unit length, and count changes the same.
+TEST(TransformTest, RootAndChildOfAStillParentPlaceAlike) {
+    Engine engine(QuietOptions());
+    Transform& root = engine.CreateObject("root").GetTransform();
+    Object& still = engine.CreateObject("still");
+    Transform& child = engine.CreateObject("child", &still).GetTransform();
+    const glm::quat unnormalised(2.0f, 0.4f, -1.0f, 0.6f);
+    const struct {
+        const char* what;
+        std::function<void(Transform&)> apply;
+    } steps[] = {
+        {"set position",
+         [](Transform& t) {
+             t.SetPosition({3, -1, 2});
+         }},
+        {"set an unnormalised rotation", [&](Transform& t) { t.SetRotation(unnormalised); }},
+        {"look at a point",
+         [](Transform& t) {
+             t.LookAt({-4, 2, 9});
+         }},
+        {"look at its own position", [](Transform& t) { t.LookAt(t.Position()); }},
+        {"set euler angles",
+         [](Transform& t) {
+             t.SetEulerAngles({10, 250, 30});
+         }},
+        {"look at a point with another up",
+         [](Transform& t) {
+             t.LookAt({0, 0, 0}, {1, 0, 0});
+         }},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.apply(root);
+        s.apply(child);
+        EXPECT_NEAR(glm::length(root.Position() - child.Position()), 0.0f, 1e-6f);
+        const glm::quat a = root.Rotation();
+        const glm::quat b = child.Rotation();
+        EXPECT_NEAR(std::abs(glm::dot(a, b)), 1.0f, 1e-6f);
+        EXPECT_NEAR(glm::length(a), 1.0f, 1e-6f);
+        // The same again is no change, on either way.
+        const std::uint64_t seen = Transform::ChangeCounter();
+        s.apply(root);
+        s.apply(child);
+        EXPECT_FALSE(root.ChangedSince(seen));
+        EXPECT_FALSE(child.ChangedSince(seen));
+    }
+    const std::uint64_t seen = Transform::ChangeCounter();
+    root.SetPosition({0, 0, 0});
+    root.LookAt({0, 5, 5});
+    EXPECT_TRUE(root.ChangedSince(seen));
+    EXPECT_NEAR(glm::length(root.Forward() - glm::normalize(glm::vec3(0, 1, 1))), 0.0f, 1e-6f);
 }

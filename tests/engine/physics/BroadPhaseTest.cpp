@@ -157,13 +157,30 @@ protected:
         return glm::round((p - origin) / kCell) * kCell + origin;
     }
 
+    // Through Insert, Update by id or, for an id Insert gave a handle for, Move by the
+    // handle.
     void Place(Id id, const Shape& shape) {
         shapes_[id] = shape;
         if (random_.Int(0, 1) == 0) {
-            broad_.Insert(id, Bounds(shape));
+            const BroadPhase::Handle handle = broad_.Insert(id, Bounds(shape));
+            const auto known = handles_.find(id);
+            if (known != handles_.end()) {
+                EXPECT_EQ(handle, known->second) << "an item keeps its handle";
+            }
+            handles_[id] = handle;
+            return;
+        }
+        const auto known = handles_.find(id);
+        if (known != handles_.end() && random_.Int(0, 1) == 0) {
+            broad_.Move(known->second, Bounds(shape));
         } else {
             broad_.Update(id, Bounds(shape));
         }
+    }
+    void Remove(Id id) {
+        EXPECT_TRUE(broad_.Remove(id));
+        shapes_.erase(id);
+        handles_.erase(id);
     }
 
     Shape Moved(const Shape& shape) {
@@ -275,6 +292,7 @@ protected:
     physics_test::RandomShapes random_{424242u};
     BroadPhase broad_{kCell};
     std::map<Id, Shape> shapes_;
+    std::map<Id, BroadPhase::Handle> handles_;
 };
 
 TEST_F(BroadPhaseVsBruteForce, AgreesThroughMovesRemovalsAndReinsertions) {
@@ -291,8 +309,7 @@ TEST_F(BroadPhaseVsBruteForce, AgreesThroughMovesRemovalsAndReinsertions) {
         for (const Id id : ids) {
             const int roll = random_.Int(0, 19);
             if (roll == 0) {
-                EXPECT_TRUE(broad_.Remove(id));
-                shapes_.erase(id);
+                Remove(id);
             } else if (roll == 1) {
                 Place(id, RandomShape());  // same id, new shape anywhere
             } else if (roll < 12) {
@@ -310,6 +327,7 @@ TEST_F(BroadPhaseVsBruteForce, AgreesThroughMovesRemovalsAndReinsertions) {
     }
     broad_.Clear();
     shapes_.clear();
+    handles_.clear();
     ExpectSameAsBruteForce();
 }
 

@@ -254,3 +254,61 @@ TEST(OverlapAgainstReference, CapsulesAgreeWithSampledDistances) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// --- Signed distance -------------------------------------------------------------------
+
+TEST(SignedDistance, HandComputedInsideAndOut) {
+    const Box tall{{1, 0, 0}, {1, 2, 3}, glm::identity<glm::quat>()};
+    const Box turned{{0, 0, 0}, {1, 1, 1}, Turn(45, kY)};
+    const Capsule rod{{0, -1, 0}, {0, 1, 0}, 0.5f};
+    const struct {
+        const char* name;
+        glm::vec3 point;
+        Shape shape;
+        float expected;
+    } cases[] = {
+        {"sphere centre", {2, 0, 0}, Sphere{{2, 0, 0}, 1.5f}, -1.5f},
+        {"outside a sphere", {0, 4, 0}, Sphere{{0, 0, 0}, 1.5f}, 2.5f},
+        {"box centre: the nearest face", {1, 0, 0}, tall, -1.0f},
+        {"inside near a far face", {1, 0, 2.5f}, tall, -0.5f},
+        {"on a face", {2, 0.5f, 0}, tall, 0.0f},
+        {"beyond a corner", {3, 3, 4}, tall, std::sqrt(3.0f)},
+        {"turned box, along its diagonal", {2, 0, 0}, turned, 2.0f - kRoot2},
+        {"turned box, off a face", {1.5f, 0, 1.5f}, turned, 1.5f * kRoot2 - 1.0f},
+        {"capsule side", {2, 0.5f, 0}, rod, 1.5f},
+        {"beyond a cap", {0, 3, 0}, rod, 1.5f},
+        {"on the axis", {0, 0.2f, 0}, rod, -0.5f},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(SignedDistance(c.point, c.shape), c.expected, 1e-5f) << c.name;
+    }
+}
+
+// What a moving collider's clearance relies on: a sphere overlaps a shape exactly when the
+// distance from its centre is at most its radius, and the distance changes no faster than
+// the point moves.
+TEST(SignedDistance, AgreesWithSphereOverlapAndMovesNoFasterThanThePoint) {
+    RandomShapes random(23u);
+    int overlapping = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const Shape shape = random.Around(random.Point(1.0f), random.Uniform(0.5f, 2.0f));
+        const glm::vec3 p = random.Point(2.0f);
+        const float radius = random.Uniform(0.05f, 1.0f);
+        const float d = SignedDistance(p, shape);
+        if (std::abs(d - radius) > 1e-4f) {
+            const bool expected = d <= radius;
+            overlapping += expected;
+            ASSERT_EQ(Overlaps(Shape{Sphere{p, radius}}, shape), expected) << "case " << i;
+        }
+        const glm::vec3 q = p + random.Point(0.5f);
+        EXPECT_LE(std::abs(SignedDistance(q, shape) - d), glm::length(q - p) + 1e-5f)
+            << "case " << i;
+    }
+    EXPECT_GT(overlapping, 300);
+}
+
+}  // namespace
+}  // namespace engine
