@@ -32,6 +32,7 @@ void FullRun(benchmark::State& state) {
         e.Prefs().SetInt("policy", 1);
         e.Prefs().SetInt("IsTutorialComplited", 1);
         e.Scenes().LoadNow(0);
+        // Far past the top level, so the tower cannot fall (and the bot never buys health).
         quadrant::DataManager::Instance->GameData().HealthLevel = 100000;
         quadrant::Autoplayer bot(quadrant::BotStrategy::MatchAndUpgrade);
         const auto start = std::chrono::steady_clock::now();

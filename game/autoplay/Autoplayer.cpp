@@ -9,6 +9,7 @@
 #include "game/arena/TowerController.h"
 #include "game/arena/TowerSpawner.h"
 #include "game/progression/InGameData.h"
+#include "game/progression/UpgradeFamily.h"
 
 namespace quadrant {
 
@@ -45,26 +46,21 @@ int Matches(int extraTurns) {
 
 struct Upgrade {
     float value;  // how much the bot wants a level of this family
-    int (InGameData::*counter)() const;
-    void (InGameData::*buy)();
+    UpgradeFamily family;
 };
 
 // Damage and rate of fire win fights; health and its regeneration keep the tower up;
 // the colour bonus pays because the bot matches colours. Coins do not help a run.
 const Upgrade kUpgrades[] = {
-    {1.00f, &InGameData::DamageIncreaseLevel, &InGameData::IncreaseDamage_Button},
-    {0.95f, &InGameData::AttackSpeedIncreaseLevel, &InGameData::IncreaseAttackSpeed_Button},
-    {0.70f, &InGameData::HealthIncreaseLevel, &InGameData::IncreaseHealth_Button},
-    {0.65f, &InGameData::HealthRegenerationIncreaseLevel,
-     &InGameData::IncreaseHealthRegeneration_Button},
-    {0.60f, &InGameData::HerkulMultiplierIncreaseLevel,
-     &InGameData::IncreaseHerkulMultiplier_Button},
-    {0.40f, &InGameData::AttackDistanceIncreaseLevel, &InGameData::IncreaseAttackDistance_Button},
-    {0.35f, &InGameData::CriticalChanceIncreaseLevel, &InGameData::IncreaseCriticalChance_Button},
-    {0.30f, &InGameData::CriticalMultiplierIncreaseLevel,
-     &InGameData::IncreaseCriticalMultiplier_Button},
-    {0.30f, &InGameData::ExperiencePerEnemyIncreaseLevel,
-     &InGameData::IncreaseExperiencePerEnemy_Button},
+    {1.00f, UpgradeFamily::Damage},
+    {0.95f, UpgradeFamily::AttackSpeed},
+    {0.70f, UpgradeFamily::Health},
+    {0.65f, UpgradeFamily::HealthRegeneration},
+    {0.60f, UpgradeFamily::HerkulMultiplier},
+    {0.40f, UpgradeFamily::AttackDistance},
+    {0.35f, UpgradeFamily::CriticalChance},
+    {0.30f, UpgradeFamily::CriticalMultiplier},
+    {0.30f, UpgradeFamily::ExperiencePerEnemy},
 };
 
 }  // namespace
@@ -87,7 +83,10 @@ bool Autoplayer::BuyBestUpgrade() {
     float bestScore = 0.0f;
     int bestPrice = 0;
     for (const Upgrade& u : kUpgrades) {
-        const int price = data.GetLevelUpRequiredAmount((data.*u.counter)());
+        // A family at its top level cannot be bought: saving up for it would stall.
+        if (data.LevelOf(u.family) >= kMaxUpgradeLevel)
+            continue;
+        const int price = data.GetLevelUpRequiredAmount(data.IncreaseLevelOf(u.family));
         const float score = u.value / static_cast<float>(price > 0 ? price : 1);
         if (!best || score > bestScore) {
             best = &u;
@@ -98,7 +97,7 @@ bool Autoplayer::BuyBestUpgrade() {
     // Saves up for the best-valued family rather than spending on a cheaper one.
     if (!best || data.Exp() < bestPrice)
         return false;
-    (data.*best->buy)();
+    data.BuyLevel(best->family);
     return true;
 }
 
