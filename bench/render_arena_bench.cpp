@@ -16,8 +16,9 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/graphics/FrameCollector.h"
+#include "engine/graphics/ImageFile.h"
 #include "engine/platform/GlRenderBackend.h"
-#include "engine/platform/ImageFile.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -90,13 +91,14 @@ void ArenaFrames(benchmark::State& state) {
     const glm::ivec2 size = window->DrawableSize();
     engine::UiSystem& ui = engine::UiSystem::Install(e);
     ui.SetScreenSize(glm::vec2(size));
-    engine::RenderSystem& render = engine::RenderSystem::Install(e);
+    engine::RenderSystem::Install(e);
     FillArena(e);
+    engine::FrameCollector frames;
 
     const auto frame = [&] {
         const engine::PlatformEvents events = window->PollEvents();
         e.Step(kStep, events.pointers);
-        render.Render(*gl, size.x, size.y);
+        frames.Draw(e, *gl, size.x, size.y);
         window->SwapBuffers();
     };
     for (int i = 0; i < kWarmupFrames; ++i)
@@ -127,7 +129,7 @@ void ArenaFrames(benchmark::State& state) {
     state.counters["enemies"] = static_cast<double>(
         quadrant::EnemySpawner::Instance ? quadrant::EnemySpawner::Instance->ActiveEnemies().size()
                                          : 0);
-    state.counters["meshes"] = static_cast<double>(render.LastFrame().meshes.size());
+    state.counters["meshes"] = static_cast<double>(frames.Scene().meshes.size());
 }
 BENCHMARK(ArenaFrames)->Iterations(900)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -9,8 +9,9 @@
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Storage.h"
+#include "engine/graphics/FrameCollector.h"
+#include "engine/graphics/ImageFile.h"
 #include "engine/platform/GlRenderBackend.h"
-#include "engine/platform/ImageFile.h"
 #include "engine/platform/OpenAlAudioDevice.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/RenderSystem.h"
@@ -184,6 +185,7 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     std::string pendingShot;
+    FrameCollector frames;
     int exitCode = 0;
     for (;;) {
         std::vector<PointerEvent> pointers;
@@ -215,7 +217,7 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
         }
         engine.Step(dt, pointers);
         if (window) {
-            render.Render(*gl, size.x, size.y);
+            frames.Draw(engine, *gl, size.x, size.y);
             window->SwapBuffers();
             if (!pendingShot.empty()) {
                 if (!SaveScreenshot(*gl, pendingShot))

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "engine/platform/MeshGeometry.h"
+#include "engine/graphics/MeshGeometry.h"
 
 namespace engine {
 

@@ -7,6 +7,7 @@
 #include "game/core/Loader.h"
 #include "game/progression/InGameData.h"
 #include "game/scenes/ArenaTemplates.h"
+#include "game/screens/GameIcons.h"
 
 namespace quadrant {
 
@@ -14,6 +15,7 @@ void SetupGame(engine::Engine& e) {
     Loader::Reset();
     engine::Resources::Install(e, engine::Resources::LocateAssets({}, QUADRANT_ASSETS_DIR));
     arena::RegisterArenaResources(e);
+    RegisterGameIcons(e);
     e.Scenes().SetBuildList({
         {Loader::SceneName(Loader::Scene::MainMenu), BuildMainMenuScene},
         {Loader::SceneName(Loader::Scene::Loading), BuildLoadingScene},

@@ -6,8 +6,9 @@
 #include <cstdlib>
 #include <set>
 
-#include "engine/platform/ImageFile.h"
-#include "engine/render/Icons.h"
+#include "engine/graphics/IconAtlas.h"
+#include "engine/graphics/IconCanvas.h"
+#include "engine/graphics/ImageFile.h"
 #include "tests/engine/platform/TestWindow.h"
 
 namespace engine {
@@ -83,6 +84,17 @@ protected:
         if (window_) {
             backend_ = GlRenderBackend::Create(&error_);
         }
+        if (backend_) {
+            backend_->SetIcons(TestIcons());
+        }
+    }
+    // Icon 1 is a gold disc.
+    static std::shared_ptr<const IconAtlas> TestIcons() {
+        const IconPainter gold = [](IconCanvas& c) {
+            c.Fill([](glm::vec2 p) { return IconCanvas::Circle(p, 0.8f); },
+                   glm::vec4(1.0f, 0.8f, 0.22f, 1.0f));
+        };
+        return std::make_shared<const IconAtlas>(std::vector<IconPainter>{{}, gold});
     }
     static void TearDownTestSuite() {
         backend_.reset();
@@ -98,8 +110,8 @@ protected:
         }
     }
 
-    PixelImage Render(const RenderFrame& frame) {
-        backend_->Draw(frame);
+    PixelImage Render(const RenderFrame& frame, const std::vector<UiDraw>& ui = {}) {
+        backend_->Draw(frame, ui);
         PixelImage image;
         EXPECT_TRUE(backend_->ReadPixels(image));
         return image;
@@ -114,8 +126,13 @@ using Contexts = ::testing::Types<DesktopGl, OpenGlEs>;
 TYPED_TEST_SUITE(GlRenderBackendTest, Contexts);
 
 // Everything a frame can hold at once, each in its own part of the screen.
-RenderFrame FullScene() {
+struct Scene {
     RenderFrame frame = EmptyFrame();
+    std::vector<UiDraw> ui;
+};
+Scene FullScene() {
+    Scene scene;
+    RenderFrame& frame = scene.frame;
     // A cube turned 45 degrees shows two faces; the light comes from +X.
     frame.meshes.push_back(
         {MeshKind::Cube, Place({-1.2f, 2.0f, 0}, 1.5f, 45.0f), {0.8f, 0.8f, 0.8f, 1}});
@@ -132,16 +149,17 @@ RenderFrame FullScene() {
     frame.worldTexts.push_back({"888", {0.0f, 4.5f, 0}, 40.0f, {1, 1, 1, 1}, true});
     UiDraw panel;
     panel.rect = {{20, 440}, {340, 620}, {0.2f, 0.6f, 0.9f, 1}, 40.0f};
-    frame.ui.push_back(panel);
+    scene.ui.push_back(panel);
     UiDraw label;
     label.kind = UiDraw::Kind::Text;
     label.text = {"Hi <sprite=1>", {20, 470}, {340, 590}, 64.0f, {1, 1, 1, 1}, TextAlign::Center};
-    frame.ui.push_back(label);
-    return frame;
+    scene.ui.push_back(label);
+    return scene;
 }
 
 TYPED_TEST(GlRenderBackendTest, DrawsEveryKindOfItemWhereItBelongs) {
-    const PixelImage image = this->Render(FullScene());
+    const Scene scene = FullScene();
+    const PixelImage image = this->Render(scene.frame, scene.ui);
     ASSERT_EQ(image.width, kWidth);
     ASSERT_EQ(image.height, kHeight);
     const glm::vec3 clear{0.1f, 0.1f, 0.1f};
@@ -268,8 +286,7 @@ TYPED_TEST(GlRenderBackendTest, FollowsTheFrameSizeAndWritesAReadablePng) {
     frame.height = 100;
     UiDraw mark;
     mark.rect = {{0, 0}, {20, 10}, {1, 0, 0, 1}};  // top-left corner of the image
-    frame.ui.push_back(mark);
-    const PixelImage image = this->Render(frame);
+    const PixelImage image = this->Render(frame, {mark});
     ASSERT_EQ(image.width, 200);
     ASSERT_EQ(image.height, 100);
     EXPECT_TRUE(Near(At(image, 2, 2), {1, 0, 0}));

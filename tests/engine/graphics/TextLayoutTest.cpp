@@ -1,8 +1,8 @@
-#include "engine/platform/TextLayout.h"
+#include "engine/graphics/TextLayout.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/Font.h"
+#include "engine/graphics/Font.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/platform/ImageFile.h"
+#include "engine/graphics/ImageFile.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>

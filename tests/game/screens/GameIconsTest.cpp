@@ -1,19 +1,30 @@
-#include "engine/platform/IconAtlas.h"
+#include "game/screens/GameIcons.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <bitset>
 
-namespace engine {
+#include "engine/graphics/IconAtlas.h"
+#include "engine/graphics/IconSet.h"
+
+namespace quadrant {
 namespace {
+
+using engine::IconAtlas;
+using engine::PixelImage;
 
 struct Pixel {
     float r, g, b, a;  // straight alpha, 0..1
 };
 
-class IconAtlasTest : public ::testing::Test {
+class GameIconsTest : public ::testing::Test {
 protected:
+    GameIconsTest() {
+        RegisterGameIcons(engine_);
+        atlas_ = engine::IconSet::Install(engine_).Atlas();
+    }
+
     // Pixel (x, y) of an icon's cell, with the premultiplication undone.
     Pixel At(int icon, int x, int y) const {
         const PixelImage& image = atlas_->Pixels();
@@ -27,13 +38,15 @@ protected:
         return {image.rgba[i] / 255.0f / a, image.rgba[i + 1] / 255.0f / a,
                 image.rgba[i + 2] / 255.0f / a, a};
     }
-    const IconAtlas* atlas_ = &IconAtlas::Shared();
+    engine::Engine engine_{engine::EngineOptions{.seed = 1, .logToConsole = false}};
+    std::shared_ptr<const IconAtlas> atlas_;
 };
 
-TEST_F(IconAtlasTest, EveryIconIsSolidInsideAClearMarginAndUnlikeTheOthers) {
+TEST_F(GameIconsTest, EveryIconIsSolidInsideAClearMarginAndUnlikeTheOthers) {
+    ASSERT_EQ(atlas_->Count(), kGameIconCount);
     constexpr int kCell = IconAtlas::kCell;
-    std::array<std::bitset<kCell * kCell>, kIconCount> masks;
-    for (int icon = 0; icon < kIconCount; ++icon) {
+    std::array<std::bitset<kCell * kCell>, kGameIconCount> masks;
+    for (int icon = 0; icon < kGameIconCount; ++icon) {
         int solid = 0;
         for (int y = 0; y < kCell; ++y) {
             for (int x = 0; x < kCell; ++x) {
@@ -48,8 +61,8 @@ TEST_F(IconAtlasTest, EveryIconIsSolidInsideAClearMarginAndUnlikeTheOthers) {
         }
         EXPECT_GT(solid, kCell * kCell / 10) << "icon " << icon << " is nearly empty";
     }
-    for (int i = 0; i < kIconCount; ++i) {
-        for (int j = i + 1; j < kIconCount; ++j) {
+    for (int i = 0; i < kGameIconCount; ++i) {
+        for (int j = i + 1; j < kGameIconCount; ++j) {
             const std::size_t differ = (masks[i] ^ masks[j]).count();
             EXPECT_GT(differ, static_cast<std::size_t>(kCell * kCell / 50))
                 << "icons " << i << " and " << j << " look alike";
@@ -57,24 +70,24 @@ TEST_F(IconAtlasTest, EveryIconIsSolidInsideAClearMarginAndUnlikeTheOthers) {
     }
 }
 
-TEST_F(IconAtlasTest, ColouredIconsCarryTheirColoursAndTheRestAreWhite) {
+TEST_F(GameIconsTest, ColouredIconsCarryTheirColoursAndTheRestAreWhite) {
     struct Case {
-        Icon icon;
+        GameIcon icon;
         glm::ivec2 point;  // a pixel inside the icon's body
         bool (*looks)(Pixel);
     } const cases[] = {
-        {Icon::Coin,
+        {GameIcon::Coin,
          {64, 40},
          [](Pixel p) { return p.r > 0.9f && p.g > 0.6f && p.g < 0.95f && p.b < 0.5f; }},
-        {Icon::Experience,
+        {GameIcon::Experience,
          {64, 30},
          [](Pixel p) { return p.b > 0.9f && p.g > 0.6f && p.r < 0.6f; }},
-        {Icon::Experience,
+        {GameIcon::Experience,
          {64, 98},
          [](Pixel p) { return p.b > 0.9f && p.r > 0.5f && p.g < 0.5f; }},
-        {Icon::Heart, {88, 50}, [](Pixel p) { return p.r > 0.8f && p.g < 0.4f && p.b < 0.5f; }},
-        {Icon::Mana, {80, 90}, [](Pixel p) { return p.b > 0.8f && p.r < 0.4f; }},
-        {Icon::Crown, {64, 90}, [](Pixel p) { return p.r > 0.9f && p.g > 0.6f && p.b < 0.6f; }},
+        {GameIcon::Heart, {88, 50}, [](Pixel p) { return p.r > 0.8f && p.g < 0.4f && p.b < 0.5f; }},
+        {GameIcon::Mana, {80, 90}, [](Pixel p) { return p.b > 0.8f && p.r < 0.4f; }},
+        {GameIcon::Crown, {64, 90}, [](Pixel p) { return p.r > 0.9f && p.g > 0.6f && p.b < 0.6f; }},
     };
     for (const Case& c : cases) {
         const Pixel p = At(static_cast<int>(c.icon), c.point.x, c.point.y);
@@ -82,9 +95,10 @@ TEST_F(IconAtlasTest, ColouredIconsCarryTheirColoursAndTheRestAreWhite) {
         EXPECT_TRUE(c.looks(p)) << static_cast<int>(c.icon) << ": " << p.r << " " << p.g << " "
                                 << p.b;
     }
-    const Icon tintable[] = {Icon::Play,  Icon::Pause,  Icon::Lock,  Icon::Gear, Icon::Cross,
-                             Icon::Check, Icon::Shield, Icon::Skull, Icon::Sword};
-    for (Icon icon : tintable) {
+    const GameIcon tintable[] = {GameIcon::Play,   GameIcon::Pause, GameIcon::Lock,
+                                 GameIcon::Gear,   GameIcon::Cross, GameIcon::Check,
+                                 GameIcon::Shield, GameIcon::Skull, GameIcon::Sword};
+    for (GameIcon icon : tintable) {
         for (int y = 0; y < IconAtlas::kCell; y += 3) {
             for (int x = 0; x < IconAtlas::kCell; x += 3) {
                 const Pixel p = At(static_cast<int>(icon), x, y);
@@ -97,4 +111,4 @@ TEST_F(IconAtlasTest, ColouredIconsCarryTheirColoursAndTheRestAreWhite) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace quadrant

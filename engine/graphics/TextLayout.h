@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/RenderFrame.h"
+#include "engine/ui/UiDraw.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ class Font;
 
 struct PlacedGlyph {
     char32_t codepoint = 0;  // 0 for an icon
-    int icon = -1;           // >= 0: built-in icon number
+    int icon = -1;           // >= 0: registered icon number
     // A glyph: its pen position on the baseline. An icon: the top-left of its square.
     glm::vec2 origin{0.0f};
     float size = 0.0f;  // a glyph's em size; an icon's side, both in pixels

@@ -1,10 +1,10 @@
-#include "engine/platform/UiBatch.h"
+#include "engine/graphics/UiBatch.h"
 
 #include <algorithm>
 
-#include "engine/platform/FontAtlas.h"
-#include "engine/platform/IconAtlas.h"
-#include "engine/platform/TextLayout.h"
+#include "engine/graphics/FontAtlas.h"
+#include "engine/graphics/IconAtlas.h"
+#include "engine/graphics/TextLayout.h"
 
 namespace engine {
 
@@ -24,7 +24,10 @@ void UiBatch::AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 u
 }
 
 void UiBatch::AddIcon(int icon, glm::vec2 min, glm::vec2 max, glm::vec4 tint) {
-    const glm::vec4 uv = icons_.Uv(icon);
+    if (icons_ == nullptr || !icons_->Has(icon)) {
+        return;
+    }
+    const glm::vec4 uv = icons_->Uv(icon);
     AddQuad(min, max, {uv.x, uv.y}, {uv.z, uv.w}, tint, {KindParam(UiQuadKind::Icon), 0, 0, 0});
 }
 
@@ -79,11 +82,12 @@ void UiBatch::AddWorldText(const WorldTextDraw& text, const CameraMatrices& came
     AddText(draw);
 }
 
-void UiBatch::AddFrame(const RenderFrame& frame, const CameraMatrices& camera) {
-    for (const WorldTextDraw& text : frame.worldTexts) {
+void UiBatch::AddFrame(const RenderFrame& scene, const std::vector<UiDraw>& ui,
+                       const CameraMatrices& camera) {
+    for (const WorldTextDraw& text : scene.worldTexts) {
         AddWorldText(text, camera);
     }
-    for (const UiDraw& item : frame.ui) {
+    for (const UiDraw& item : ui) {
         if (item.kind == UiDraw::Kind::Rect) {
             AddRect(item.rect);
         } else {

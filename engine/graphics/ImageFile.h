@@ -2,7 +2,7 @@
 // PNG files for screenshots and image checks.
 #include <string>
 
-#include "engine/render/RenderBackend.h"
+#include "engine/graphics/RenderBackend.h"
 
 namespace engine {
 

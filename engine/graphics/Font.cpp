@@ -1,4 +1,4 @@
-#include "engine/platform/Font.h"
+#include "engine/graphics/Font.h"
 
 #include <stb_truetype.h>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/FontAtlas.h"
+#include "engine/graphics/FontAtlas.h"
 
 #include <gtest/gtest.h>
 

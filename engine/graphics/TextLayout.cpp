@@ -1,9 +1,9 @@
-#include "engine/platform/TextLayout.h"
+#include "engine/graphics/TextLayout.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/platform/Font.h"
+#include "engine/graphics/Font.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "engine/platform/FontAtlas.h"
+#include "engine/graphics/FontAtlas.h"
 
 #include <algorithm>
 
-#include "engine/platform/Font.h"
+#include "engine/graphics/Font.h"
 
 namespace engine {
 

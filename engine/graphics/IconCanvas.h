@@ -1,5 +1,5 @@
 #pragma once
-// A small vector painter for the built-in icons: shapes are signed distance functions
+// A small vector painter for icons: shapes are signed distance functions
 // in icon units (-1..1, y up), filled with anti-aliased edges and composited in
 // premultiplied alpha into one square cell of an RGBA image.
 #include <glm/glm.hpp>

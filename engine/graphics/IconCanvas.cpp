@@ -1,4 +1,4 @@
-#include "engine/platform/IconCanvas.h"
+#include "engine/graphics/IconCanvas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,14 @@
 #pragma once
-// Turns the frame's UI items and world texts into one list of textured quads for a
+// Turns a frame's world texts and UI items into one list of textured quads for a
 // single draw: rounded rectangles, icons and glyphs, in the order they were added.
 // Each vertex says which of the three it belongs to, so the order is kept across kinds.
 #include <glm/glm.hpp>
 
 #include <vector>
 
-#include "engine/platform/CameraMatrices.h"
+#include "engine/graphics/CameraMatrices.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/ui/UiDraw.h"
 
 namespace engine {
 
@@ -25,14 +26,20 @@ struct UiVertex {
 
 class UiBatch {
 public:
-    UiBatch(const FontAtlas& font, const IconAtlas& icons) : font_(font), icons_(icons) {}
+    // Without icons (null) icon rects and inline icons draw nothing, and so do icon
+    // numbers the atlas has no picture for; text keeps the room of inline icons.
+    UiBatch(const FontAtlas& font, const IconAtlas* icons) : font_(font), icons_(icons) {}
+
+    void SetIcons(const IconAtlas* icons) { icons_ = icons; }
 
     void Clear() { vertices_.clear(); }
     void AddRect(const UiRectDraw& rect);
     void AddText(const UiTextDraw& text);
     // Centred on the point's screen position; nothing when it is behind the camera.
     void AddWorldText(const WorldTextDraw& text, const CameraMatrices& camera);
-    void AddFrame(const RenderFrame& frame, const CameraMatrices& camera);
+    // The scene's world texts first, then the UI items over them.
+    void AddFrame(const RenderFrame& scene, const std::vector<UiDraw>& ui,
+                  const CameraMatrices& camera);
 
     const std::vector<UiVertex>& Vertices() const { return vertices_; }
 
@@ -42,7 +49,7 @@ private:
     void AddIcon(int icon, glm::vec2 min, glm::vec2 max, glm::vec4 tint);
 
     const FontAtlas& font_;
-    const IconAtlas& icons_;
+    const IconAtlas* icons_;
     std::vector<UiVertex> vertices_;
 };
 

@@ -1,4 +1,4 @@
-#include "engine/platform/CameraMatrices.h"
+#include "engine/graphics/CameraMatrices.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

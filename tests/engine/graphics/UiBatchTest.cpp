@@ -1,9 +1,10 @@
-#include "engine/platform/UiBatch.h"
+#include "engine/graphics/UiBatch.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/FontAtlas.h"
-#include "engine/platform/IconAtlas.h"
+#include "engine/graphics/FontAtlas.h"
+#include "engine/graphics/IconAtlas.h"
+#include "engine/graphics/IconCanvas.h"
 
 namespace engine {
 namespace {
@@ -19,8 +20,14 @@ protected:
         }
         return kinds;
     }
+    static IconPainter Square() {
+        return [](IconCanvas& c) {
+            c.Fill([](glm::vec2 p) { return IconCanvas::Box(p, glm::vec2(0.5f)); }, glm::vec4(1));
+        };
+    }
     const FontAtlas* font_ = &FontAtlas::Shared();
-    const IconAtlas* icons_ = &IconAtlas::Shared();
+    // Icons 0 and 1; 2 has no picture.
+    const IconAtlas icons_{{Square(), Square(), IconPainter{}}};
 };
 
 TEST_F(UiBatchTest, KeepsTheOrderOfItemsAndWorldTextsGoUnderneath) {
@@ -36,11 +43,13 @@ TEST_F(UiBatchTest, KeepsTheOrderOfItemsAndWorldTextsGoUnderneath) {
     UiDraw label;
     label.kind = UiDraw::Kind::Text;
     label.text = {"A<sprite=0>", {10, 10}, {200, 100}, 30.0f, {0, 0, 0, 0.5f}};
-    frame.ui = {panel, label, icon};
+    UiDraw missing = icon;
+    missing.rect.icon = 2;
+    const std::vector<UiDraw> ui = {panel, label, icon, missing};
     frame.worldTexts.push_back({"B", {0, 0, 0}});
     frame.worldTexts.push_back({"hidden", {0, 0, -20}});  // behind the camera
-    UiBatch batch(*font_, *icons_);
-    batch.AddFrame(frame, CameraMatrices::From(frame.camera, 400, 400));
+    UiBatch batch(*font_, &icons_);
+    batch.AddFrame(frame, ui, CameraMatrices::From(frame.camera, 400, 400));
 
     using K = UiQuadKind;
     EXPECT_EQ(Kinds(batch), (std::vector<K>{K::Glyph, K::Rect, K::Glyph, K::Icon, K::Icon}));
@@ -49,10 +58,27 @@ TEST_F(UiBatchTest, KeepsTheOrderOfItemsAndWorldTextsGoUnderneath) {
     EXPECT_FLOAT_EQ(v[6].params.w, 45.0f);
     // An inline icon keeps its colours and takes only the text's opacity.
     EXPECT_EQ(v[18].color, glm::vec4(1, 1, 1, 0.5f));
-    const glm::vec4 coin = icons_->Uv(1);
+    const glm::vec4 coin = icons_.Uv(1);
     EXPECT_EQ(v[24].uv, glm::vec2(coin.x, coin.y));
     // The world text sits around the screen centre.
     EXPECT_NEAR((v[0].position.x + v[2].position.x) * 0.5f, 200.0f, 12.0f);
+}
+
+TEST_F(UiBatchTest, WithoutIconsOnlyTheIconsAreLeftOut) {
+    UiDraw icon;
+    icon.rect = {{10, 10}, {50, 50}, {1, 1, 1, 1}, 0.0f, 0};
+    UiDraw label;
+    label.kind = UiDraw::Kind::Text;
+    label.text = {"<sprite=0>A", {10, 10}, {200, 100}, 30.0f};
+    UiBatch batch(*font_, nullptr);
+    batch.AddRect(icon.rect);
+    batch.AddText(label.text);
+    EXPECT_EQ(Kinds(batch), std::vector<UiQuadKind>{UiQuadKind::Glyph});
+    // The glyph keeps its place after the icon's room.
+    UiBatch withIcons(*font_, &icons_);
+    withIcons.AddText(label.text);
+    ASSERT_EQ(withIcons.Vertices().size(), 12u);
+    EXPECT_EQ(batch.Vertices()[0].position, withIcons.Vertices()[6].position);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/platform/CameraMatrices.h"
+#include "engine/graphics/CameraMatrices.h"
 
 #include <gtest/gtest.h>
 #include <glm/gtc/quaternion.hpp>

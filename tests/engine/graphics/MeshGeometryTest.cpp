@@ -1,4 +1,4 @@
-#include "engine/platform/MeshGeometry.h"
+#include "engine/graphics/MeshGeometry.h"
 
 #include <gtest/gtest.h>
 
