@@ -1,8 +1,9 @@
 // Frames of a late wave in the real window: the game scene at 720 x 1280 with 50 live
 // enemies walking in and shooting, drawn by the OpenGL renderer and swapped to the
-// window, one iteration a frame. Each frame's work (events, the engine's step,
-// gathering, drawing and the swap) is timed on its own; the reported time and the
-// mean/p90/p99 counters are of that work, in milliseconds. Run it through
+// window, one iteration a frame, paced by the frame limiter as the game is. Each
+// frame's work (events, the engine's step, gathering, drawing and the swap; not the
+// limiter's sleep) is timed on its own; the reported time and the mean/p90/p99
+// counters are of that work, in milliseconds. Run it through
 // bench/render_frames.sh, which starts Xvfb. QUADRANT_BENCH_SCREENSHOT=FILE writes the
 // last frame as PNG.
 #include <benchmark/benchmark.h>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/FrameLimiter.h"
 #include "engine/core/Engine.h"
 #include "engine/graphics/FrameCollector.h"
 #include "engine/graphics/ImageFile.h"
@@ -35,6 +37,12 @@ using Clock = std::chrono::steady_clock;
 constexpr float kStep = 1.0f / 60.0f;
 constexpr int kEnemies = 50;
 constexpr int kWarmupFrames = 60;
+
+// QUADRANT_BENCH_FRAMES=N measures N frames instead of 900 (short runs under callgrind).
+int MeasuredFrames() {
+    const char* frames = std::getenv("QUADRANT_BENCH_FRAMES");
+    return frames ? std::max(std::atoi(frames), 1) : 900;
+}
 
 // The arena of a late wave: a tower that cannot fall, a boss and 49 others that cannot
 // die, spread over the four sides (the spawner is off, so the crowd stays the same).
@@ -101,8 +109,12 @@ void ArenaFrames(benchmark::State& state) {
         frames.Draw(e, *gl, size.x, size.y);
         window->SwapBuffers();
     };
-    for (int i = 0; i < kWarmupFrames; ++i)
+    // Paces the loop as the game's does; its sleep is not part of a frame's work.
+    engine::FrameLimiter limiter(window->RefreshRate());
+    for (int i = 0; i < kWarmupFrames; ++i) {
         frame();
+        limiter.AfterSwap();
+    }
 
     std::vector<double> ms;
     for (auto _ : state) {
@@ -111,6 +123,7 @@ void ArenaFrames(benchmark::State& state) {
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(seconds);
         ms.push_back(seconds * 1000.0);
+        limiter.AfterSwap();
     }
     // A picture of the last frame, to compare the look between builds.
     if (const char* shot = std::getenv("QUADRANT_BENCH_SCREENSHOT")) {
@@ -124,6 +137,7 @@ void ArenaFrames(benchmark::State& state) {
     state.counters["mean_ms"] = sum / static_cast<double>(ms.size());
     state.counters["p90_ms"] = Percentile(ms, 0.90);
     state.counters["p99_ms"] = Percentile(ms, 0.99);
+    state.counters["capped"] = limiter.Capping() ? 1.0 : 0.0;
     state.counters["width"] = size.x;
     state.counters["height"] = size.y;
     state.counters["enemies"] = static_cast<double>(
@@ -131,6 +145,9 @@ void ArenaFrames(benchmark::State& state) {
                                          : 0);
     state.counters["meshes"] = static_cast<double>(frames.Scene().meshes.size());
 }
-BENCHMARK(ArenaFrames)->Iterations(900)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ArenaFrames)
+    ->Iterations(MeasuredFrames())
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "engine/app/FrameLimiter.h"
 #include "engine/app/Script.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -186,6 +187,7 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
     auto last = Clock::now();
     std::string pendingShot;
     FrameCollector frames;
+    FrameLimiter limiter(window ? window->RefreshRate() : SdlWindow::kDefaultRefreshRate);
     int exitCode = 0;
     for (;;) {
         std::vector<PointerEvent> pointers;
@@ -219,6 +221,7 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
         if (window) {
             frames.Draw(engine, *gl, size.x, size.y);
             window->SwapBuffers();
+            limiter.AfterSwap();
             if (!pendingShot.empty()) {
                 if (!SaveScreenshot(*gl, pendingShot))
                     exitCode = 1;

@@ -2,29 +2,26 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
 
-namespace {
-constexpr int kSegments = 32;  // around the Y axis
-constexpr int kRings = 16;     // pole to pole of a sphere
-}  // namespace
-
-MeshGeometry MeshGeometry::Build(MeshKind kind) {
+MeshGeometry MeshGeometry::Build(MeshKind kind, int segments) {
+    segments = std::max(segments / 4 * 4, kMinSegments);
     switch (kind) {
         case MeshKind::Cube:
             return Cube();
         case MeshKind::Sphere:
-            return Sphere();
+            return Sphere(segments);
         case MeshKind::Cylinder:
-            return Cylinder();
+            return Cylinder(segments);
         case MeshKind::Cone:
-            return Cone();
+            return Cone(segments);
         case MeshKind::Plane:
             return Plane();
         case MeshKind::Capsule:
-            return Capsule();
+            return Capsule(segments);
     }
     return Cube();
 }
@@ -125,32 +122,34 @@ MeshGeometry MeshGeometry::Cube() {
     return m;
 }
 
-MeshGeometry MeshGeometry::Sphere() {
+// Rings pole to pole: the same angle a step as around the axis.
+MeshGeometry MeshGeometry::Sphere(int segments) {
     MeshGeometry m;
-    m.AddLathe(kRings, kSegments, [](int ring) {
-        return OnCircle(0.5f, 0.0f, glm::pi<float>() * static_cast<float>(ring) / kRings);
+    const int rings = segments / 2;
+    m.AddLathe(rings, segments, [rings](int ring) {
+        return OnCircle(0.5f, 0.0f, glm::pi<float>() * static_cast<float>(ring) / rings);
     });
     return m;
 }
 
-MeshGeometry MeshGeometry::Cylinder() {
+MeshGeometry MeshGeometry::Cylinder(int segments) {
     MeshGeometry m;
-    m.AddLathe(1, kSegments, [](int ring) {
+    m.AddLathe(1, segments, [](int ring) {
         return RingProfile{0.5f, ring == 0 ? -0.5f : 0.5f, 1.0f, 0.0f};
     });
-    m.AddDisc(0.5f, 0.5f, 1.0f, kSegments);
-    m.AddDisc(-0.5f, 0.5f, -1.0f, kSegments);
+    m.AddDisc(0.5f, 0.5f, 1.0f, segments);
+    m.AddDisc(-0.5f, 0.5f, -1.0f, segments);
     return m;
 }
 
-MeshGeometry MeshGeometry::Cone() {
+MeshGeometry MeshGeometry::Cone(int segments) {
     MeshGeometry m;
     // Side normals tilt up by the slope: the cone rises 1 over a radius of 0.5.
     const glm::vec2 slope = glm::normalize(glm::vec2{1.0f, 0.5f});
-    m.AddLathe(1, kSegments, [slope](int ring) {
+    m.AddLathe(1, segments, [slope](int ring) {
         return RingProfile{ring == 0 ? 0.5f : 0.0f, ring == 0 ? -0.5f : 0.5f, slope.x, slope.y};
     });
-    m.AddDisc(-0.5f, 0.5f, -1.0f, kSegments);
+    m.AddDisc(-0.5f, 0.5f, -1.0f, segments);
     return m;
 }
 
@@ -160,12 +159,13 @@ MeshGeometry MeshGeometry::Plane() {
     return m;
 }
 
-MeshGeometry MeshGeometry::Capsule() {
-    // Radius 0.25 and height 1: two hemispheres joined by a straight band.
+MeshGeometry MeshGeometry::Capsule(int segments) {
+    // Radius 0.25 and height 1: two hemispheres joined by a straight band. Each
+    // hemisphere has a quarter of the segments as rings (at least two, so it stays round).
     MeshGeometry m;
     const float radius = 0.25f;
-    const int half = kRings / 2;
-    m.AddLathe(kRings + 1, kSegments, [=](int ring) {
+    const int half = std::max(segments / 4, 2);
+    m.AddLathe(2 * half + 1, segments, [=](int ring) {
         if (ring <= half) {
             const float theta = glm::half_pi<float>() * static_cast<float>(ring) / half;
             return OnCircle(radius, -0.25f, theta);

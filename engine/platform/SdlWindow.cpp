@@ -197,6 +197,14 @@ glm::ivec2 SdlWindow::DrawableSize() const {
     return {width, height};
 }
 
+int SdlWindow::RefreshRate() const {
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window_, &mode) != 0 || mode.refresh_rate <= 0) {
+        return kDefaultRefreshRate;
+    }
+    return mode.refresh_rate;
+}
+
 bool SdlWindow::OpenUrl(const std::string& url) {
     return SDL_OpenURL(url.c_str()) == 0;
 }
