@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Frame work time of a late wave (50 enemies) in a 720x1280 window under Xvfb, with
-# the release build: prints mean, P90 and P99 in milliseconds for each run.
+# the release build: prints mean, P90 and P99 in milliseconds for each run (the frame
+# limiter's sleep is not counted; "capped 1" says the limiter was pacing the loop).
 #   bench/render_frames.sh [RUNS] [BENCH_BINARY]
 # Builds the release preset's benchmark first unless a binary is given.
 set -euo pipefail
@@ -30,6 +31,7 @@ done
 for r in $(seq 1 "$runs"); do
   out=$("$bin" --benchmark_counters_tabular=false 2>/dev/null | grep '^ArenaFrames')
   field() { sed -n "s/.* $1=\([0-9.]*\)\([mku]\?\).*/\1\2/p" <<<"$out"; }
+  capped=$(field capped)
   echo "run $r: mean $(field mean_ms) ms  P90 $(field p90_ms) ms  P99 $(field p99_ms) ms" \
-       " ($(field width)x$(field height), $(field enemies) enemies, $(field meshes) meshes)"
+       " ($(field width)x$(field height), $(field enemies) enemies, $(field meshes) meshes${capped:+, capped $capped})"
 done

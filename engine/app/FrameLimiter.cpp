@@ -19,11 +19,14 @@ double FrameLimiter::Pace(double busySeconds) {
         if (++fastInARow_ >= kFramesToStart) {
             capping_ = true;
         }
-    } else {
+    } else if (busySeconds >= kFullShare * interval_) {
         fastInARow_ = 0;
         if (++fullInARow_ >= kFramesToStop) {
             capping_ = false;
         }
+    } else {
+        fastInARow_ = 0;
+        fullInARow_ = 0;
     }
     return capping_ && busySeconds < interval_ ? interval_ - busySeconds : 0.0;
 }

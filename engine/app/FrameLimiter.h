@@ -5,7 +5,8 @@
 // driver ignores the swap interval, swaps return at once and the loop would spin on
 // every core: after a few frames that finish well inside the interval the limiter
 // sleeps the rest of each interval, and it stops once frames take the whole interval
-// again (the swaps wait, or the work alone fills the interval).
+// again (the swaps wait, or the work alone fills the interval). Frames in between (a
+// busy machine) change nothing either way.
 #include <chrono>
 #include <functional>
 
@@ -14,8 +15,10 @@ namespace engine {
 class FrameLimiter {
 public:
     using Clock = std::chrono::steady_clock;
-    // Frames shorter than this share of the interval mean the swap did not wait.
+    // Frames shorter than this share of the interval mean the swap did not wait...
     static constexpr double kFastShare = 0.75;
+    // ...and frames at least this long that it may have.
+    static constexpr double kFullShare = 0.95;
     static constexpr int kFramesToStart = 3;  // fast frames in a row before capping
     static constexpr int kFramesToStop = 30;  // full frames in a row before uncapping
 

@@ -60,12 +60,20 @@ uniform vec4 uLocalColor[16];      // rgb * intensity, w = cosine of the inner c
 uniform vec4 uLocalDirection[16];  // xyz, w = cosine of the outer cone (-2: point light)
 layout(location = 0) out vec4 fragColor;
 
+// x^48 by squaring: the same curve as pow(x, 48.0), at a fraction of its cost on
+// software renderers, which run it for every light of every pixel.
+float Shininess(float x) {
+    float x4 = (x * x) * (x * x);
+    float x16 = (x4 * x4) * (x4 * x4);
+    return x16 * x16 * x16;
+}
+
 void Shade(vec3 n, vec3 v, vec3 l, vec3 light, inout vec3 diffuse, inout vec3 specular) {
     float lambert = max(dot(n, l), 0.0);
     diffuse += light * lambert;
     if (lambert > 0.0) {
         vec3 h = normalize(l + v);
-        specular += light * (0.25 * pow(max(dot(n, h), 0.0), 48.0));
+        specular += light * (0.25 * Shininess(max(dot(n, h), 0.0)));
     }
 }
 

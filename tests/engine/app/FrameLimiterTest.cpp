@@ -27,6 +27,7 @@ TEST(FrameLimiterTest, CapsOnlyWhenFramesFinishWellInsideTheRefreshInterval) {
     } const cases[] = {
         {"swaps return at once", 0.002, true},
         {"under three quarters of the interval", 0.7 * kInterval, true},
+        {"between three quarters and the whole interval", 0.85 * kInterval, false},
         {"swaps wait for the display", kInterval, false},
         {"the work alone is longer than the interval", 0.025, false},
     };
@@ -51,6 +52,11 @@ TEST(FrameLimiterTest, OneLongFrameDoesNotEndTheCapButSwapsThatWaitDo) {
     EXPECT_EQ(limiter.Pace(0.030), 0.0);
     EXPECT_TRUE(limiter.Capping());
     EXPECT_NEAR(limiter.Pace(0.001), kInterval - 0.001, 1e-9);
+    // A busy machine: frames nearly as long as the interval keep the cap, and sleep the
+    // little that is left.
+    for (int i = 0; i < 2 * FrameLimiter::kFramesToStop; ++i) {
+        EXPECT_NEAR(limiter.Pace(0.85 * kInterval), 0.15 * kInterval, 1e-9) << i;
+    }
     // Vsync starts to hold: after a run of full frames the limiter lets the swaps pace.
     Pace(limiter, std::vector<double>(FrameLimiter::kFramesToStop - 1, kInterval));
     EXPECT_TRUE(limiter.Capping());
