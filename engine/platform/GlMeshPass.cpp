@@ -107,6 +107,7 @@ void main() {
 
 constexpr MeshKind kKinds[] = {MeshKind::Cube, MeshKind::Sphere, MeshKind::Cylinder,
                                MeshKind::Cone, MeshKind::Plane,  MeshKind::Capsule};
+static_assert(GlMeshPass::kMaxLocalLights == 16, "the shader's arrays hold 16 local lights");
 constexpr GLuint kFirstInstanceAttribute = 2;
 constexpr GLuint kInstanceAttributes = 11;
 
@@ -226,8 +227,8 @@ void GlMeshPass::Gather(const RenderFrame& frame, const CameraMatrices& camera) 
     }
 }
 
-// One instance, or one a tile of a plane, each with the lights that reach its bounding
-// sphere. The unit meshes fit in a box of half size 0.5 around their origin.
+// One instance, or one for each tile of a large plane, each with the lights that reach its
+// bounding sphere. The unit meshes fit in a box of half size 0.5 around their origin.
 void GlMeshPass::AddInstances(const MeshDraw& draw, std::size_t slot, const CameraMatrices& camera,
                               std::vector<Batch>& batches) {
     const glm::mat3 axes(draw.model);

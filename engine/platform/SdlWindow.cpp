@@ -199,7 +199,8 @@ glm::ivec2 SdlWindow::DrawableSize() const {
 
 int SdlWindow::RefreshRate() const {
     SDL_DisplayMode mode;
-    if (SDL_GetWindowDisplayMode(window_, &mode) != 0 || mode.refresh_rate <= 0) {
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) {
         return kDefaultRefreshRate;
     }
     return mode.refresh_rate;
