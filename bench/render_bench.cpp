@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/graphics/IconAtlas.h"
+#include "engine/graphics/IconCanvas.h"
 #include "engine/platform/GlRenderBackend.h"
 #include "engine/platform/SdlWindow.h"
 
@@ -33,6 +35,15 @@ Renderer& SharedRenderer() {
         if (r.window) {
             r.backend = GlRenderBackend::Create(&r.error);
         }
+        if (r.backend) {
+            // Two round icons, as many as the labels refer to.
+            const IconPainter disc = [](IconCanvas& c) {
+                c.Fill([](glm::vec2 p) { return IconCanvas::Circle(p, 0.8f); },
+                       glm::vec4(1.0f, 0.8f, 0.2f, 1.0f));
+            };
+            r.backend->SetIcons(
+                std::make_shared<const IconAtlas>(std::vector<IconPainter>{disc, disc}));
+        }
         return r;
     }();
     return renderer;
@@ -56,14 +67,14 @@ RenderFrame ArenaCamera() {
     return frame;
 }
 
-void Run(benchmark::State& state, const RenderFrame& frame) {
+void Run(benchmark::State& state, const RenderFrame& frame, const std::vector<UiDraw>& ui = {}) {
     Renderer& r = SharedRenderer();
     if (!r.backend) {
         state.SkipWithError(r.error.c_str());
         return;
     }
     for (auto _ : state) {
-        r.backend->Draw(frame);
+        r.backend->Draw(frame, ui);
         r.backend->Finish();
     }
 }
@@ -88,6 +99,7 @@ BENCHMARK(BM_Draw1000LitCubes)->Unit(benchmark::kMillisecond);
 // A busy menu: panels, icons and labels with inline icons, all laid out every frame.
 void BM_DrawUiWith200Labels(benchmark::State& state) {
     RenderFrame frame = ArenaCamera();
+    std::vector<UiDraw> ui;
     for (int i = 0; i < 200; ++i) {
         const float x = 20.0f + static_cast<float>(i % 4) * 170.0f;
         const float y = 20.0f + static_cast<float>(i / 4) * 25.0f;
@@ -97,10 +109,10 @@ void BM_DrawUiWith200Labels(benchmark::State& state) {
         label.kind = UiDraw::Kind::Text;
         label.text = {
             "<sprite=1> " + std::to_string(i * 25) + " Upgrade", {x, y}, {x + 160, y + 22}, 18.0f};
-        frame.ui.push_back(panel);
-        frame.ui.push_back(label);
+        ui.push_back(panel);
+        ui.push_back(label);
     }
-    Run(state, frame);
+    Run(state, frame, ui);
 }
 BENCHMARK(BM_DrawUiWith200Labels)->Unit(benchmark::kMillisecond);
 

@@ -4,14 +4,16 @@
 #include <cstdio>
 #include <iostream>
 
+#include "engine/app/FrameLimiter.h"
 #include "engine/app/Script.h"
 #include "engine/app/StopSignal.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Storage.h"
+#include "engine/graphics/FrameCollector.h"
+#include "engine/graphics/ImageFile.h"
 #include "engine/platform/GlRenderBackend.h"
-#include "engine/platform/ImageFile.h"
 #include "engine/platform/OpenAlAudioDevice.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/RenderSystem.h"
@@ -237,6 +239,8 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     std::string pendingShot;
+    FrameCollector frames;
+    FrameLimiter limiter(window ? window->RefreshRate() : SdlWindow::kDefaultRefreshRate);
     int exitCode = 0;
     for (;;) {
         std::vector<PointerEvent> pointers;
@@ -271,8 +275,9 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
         }
         engine.Step(dt, pointers);
         if (window) {
-            render.Render(*gl, size.x, size.y);
+            frames.Draw(engine, *gl, size.x, size.y);
             window->SwapBuffers();
+            limiter.AfterSwap();
             if (!pendingShot.empty()) {
                 if (!SaveScreenshot(*gl, pendingShot))
                     exitCode = 1;

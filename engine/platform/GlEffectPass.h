@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/CameraMatrices.h"
+#include "engine/graphics/CameraMatrices.h"
 #include "engine/platform/GlApi.h"
 #include "engine/platform/GlProgram.h"
 #include "engine/render/RenderFrame.h"

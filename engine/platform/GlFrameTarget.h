@@ -2,8 +2,8 @@
 // The off-screen image every frame is drawn into (colour + depth). Drawing there rather
 // than straight into the window keeps the last frame readable after the window's
 // buffers were swapped, and lets tests and benchmarks read it back.
+#include "engine/graphics/RenderBackend.h"
 #include "engine/platform/GlApi.h"
-#include "engine/render/RenderBackend.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "engine/platform/MeshGeometry.h"
+#include "engine/graphics/MeshGeometry.h"
 
 namespace engine {
 
@@ -23,18 +23,23 @@ layout(location = 7) in vec3 aNormal1;
 layout(location = 8) in vec3 aNormal2;
 layout(location = 9) in vec4 aColor;
 layout(location = 10) in vec4 aEmission;
+layout(location = 11) in vec4 aTile;
+layout(location = 12) in uvec2 aLights;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec4 vEmission;
+flat out uvec2 vLights;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    vec4 world = model * vec4(aPosition, 1.0);
+    vec3 local = vec3(aTile.x + aPosition.x * aTile.z, aPosition.y, aTile.y + aPosition.z * aTile.w);
+    vec4 world = model * vec4(local, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
     vColor = aColor;
     vEmission = aEmission;
+    vLights = aLights;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -44,23 +49,31 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec4 vEmission;
+flat in uvec2 vLights;  // this draw's lights: four-bit indices, count
 uniform vec3 uAmbient;
 uniform vec3 uCamera;
 uniform int uDirectionalCount;
 uniform vec3 uDirectionalDirection[4];  // the way the light travels
 uniform vec3 uDirectionalColor[4];
-uniform int uLocalCount;
 uniform vec4 uLocalPosition[16];   // xyz, w = 1 / range
 uniform vec4 uLocalColor[16];      // rgb * intensity, w = cosine of the inner cone
 uniform vec4 uLocalDirection[16];  // xyz, w = cosine of the outer cone (-2: point light)
 layout(location = 0) out vec4 fragColor;
+
+// x^48 by squaring: the same curve as pow(x, 48.0), at a fraction of its cost on
+// software renderers, which run it for every light of every pixel.
+float Shininess(float x) {
+    float x4 = (x * x) * (x * x);
+    float x16 = (x4 * x4) * (x4 * x4);
+    return x16 * x16 * x16;
+}
 
 void Shade(vec3 n, vec3 v, vec3 l, vec3 light, inout vec3 diffuse, inout vec3 specular) {
     float lambert = max(dot(n, l), 0.0);
     diffuse += light * lambert;
     if (lambert > 0.0) {
         vec3 h = normalize(l + v);
-        specular += light * (0.25 * pow(max(dot(n, h), 0.0), 48.0));
+        specular += light * (0.25 * Shininess(max(dot(n, h), 0.0)));
     }
 }
 
@@ -76,7 +89,8 @@ void main() {
     for (int i = 0; i < uDirectionalCount; ++i) {
         Shade(n, v, -uDirectionalDirection[i], uDirectionalColor[i], diffuse, specular);
     }
-    for (int i = 0; i < uLocalCount; ++i) {
+    for (uint k = 0u; k < vLights.y; ++k) {
+        int i = int((vLights.x >> (4u * k)) & 15u);
         vec3 toLight = uLocalPosition[i].xyz - vWorld;
         float distance = length(toLight);
         vec3 l = toLight / max(distance, 1e-4);
@@ -93,8 +107,9 @@ void main() {
 
 constexpr MeshKind kKinds[] = {MeshKind::Cube, MeshKind::Sphere, MeshKind::Cylinder,
                                MeshKind::Cone, MeshKind::Plane,  MeshKind::Capsule};
+static_assert(GlMeshPass::kMaxLocalLights == 16, "the shader's arrays hold 16 local lights");
 constexpr GLuint kFirstInstanceAttribute = 2;
-constexpr GLuint kInstanceAttributes = 9;
+constexpr GLuint kInstanceAttributes = 11;
 
 const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -116,14 +131,16 @@ bool GlMeshPass::Init(std::string& error) {
     }
     glGenBuffers(1, &instanceBuffer_);
     for (MeshKind kind : kKinds) {
-        CreateMesh(kind);
+        for (int level = 0; level < MeshDetail::Levels(kind); ++level) {
+            CreateMesh(kind, level);
+        }
     }
     return true;
 }
 
-void GlMeshPass::CreateMesh(MeshKind kind) {
-    const MeshGeometry geometry = MeshGeometry::Build(kind);
-    MeshBuffers& mesh = meshes_[static_cast<std::size_t>(kind)];
+void GlMeshPass::CreateMesh(MeshKind kind, int level) {
+    const MeshGeometry geometry = MeshGeometry::Build(kind, MeshDetail::Segments(level));
+    MeshBuffers& mesh = meshes_[MeshSlot(kind, level)];
     glGenVertexArrays(1, &mesh.vao);
     glBindVertexArray(mesh.vao);
     glGenBuffers(1, &mesh.vertices);
@@ -171,81 +188,92 @@ void GlMeshPass::PointInstances(std::size_t first) const {
                           Offset(base + offsetof(Instance, color)));
     glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride,
                           Offset(base + offsetof(Instance, emission)));
+    glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride,
+                          Offset(base + offsetof(Instance, tile)));
+    glVertexAttribIPointer(12, 2, GL_UNSIGNED_INT, stride,
+                           Offset(base + offsetof(Instance, lights)));
 }
 
-// Instances in drawing order: opaque ones grouped by mesh, then blended ones from far
-// to near, split into runs of the same mesh.
+// Instances in drawing order: opaque ones grouped by mesh and level of detail, then
+// blended ones from far to near, split into runs of the same mesh and level.
 void GlMeshPass::Gather(const RenderFrame& frame, const CameraMatrices& camera) {
     instances_.clear();
     opaque_.clear();
     blended_.clear();
     order_.clear();
-    std::array<std::vector<std::size_t>, kMeshKinds> byMesh;
+    lights_.SetLights(frame.lights);
+    slots_.resize(frame.meshes.size());
+    std::array<std::vector<std::size_t>, kMeshSlots> byMesh;
     for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
-        if (frame.meshes[i].baseColor.w < 1.0f) {
+        const MeshDraw& draw = frame.meshes[i];
+        slots_[i] = MeshSlot(draw.mesh, MeshDetail::Choose(draw.mesh, draw.model, camera));
+        if (draw.baseColor.w < 1.0f) {
             order_.push_back(i);
         } else {
-            byMesh[static_cast<std::size_t>(frame.meshes[i].mesh)].push_back(i);
+            byMesh[slots_[i]].push_back(i);
         }
     }
     std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
         return camera.Depth(glm::vec3(frame.meshes[a].model[3])) >
                camera.Depth(glm::vec3(frame.meshes[b].model[3]));
     });
-    const auto add = [&](std::size_t index, std::vector<Batch>& batches) {
-        const MeshDraw& draw = frame.meshes[index];
-        const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(draw.model)));
-        instances_.push_back({draw.model, normal[0], normal[1], normal[2], draw.baseColor,
-                              glm::vec4(draw.emission, draw.unlit ? 1.0f : 0.0f)});
-        if (!batches.empty() && batches.back().mesh == draw.mesh) {
-            ++batches.back().count;
-        } else {
-            batches.push_back({draw.mesh, instances_.size() - 1, 1});
-        }
-    };
-    for (const auto& indices : byMesh) {
-        for (std::size_t index : indices) {
-            add(index, opaque_);
+    for (std::size_t slot = 0; slot < kMeshSlots; ++slot) {
+        for (std::size_t index : byMesh[slot]) {
+            AddInstances(frame.meshes[index], slot, camera, opaque_);
         }
     }
     for (std::size_t index : order_) {
-        add(index, blended_);
+        AddInstances(frame.meshes[index], slots_[index], camera, blended_);
+    }
+}
+
+// One instance, or one for each tile of a large plane, each with the lights that reach its
+// bounding sphere. The unit meshes fit in a box of half size 0.5 around their origin.
+void GlMeshPass::AddInstances(const MeshDraw& draw, std::size_t slot, const CameraMatrices& camera,
+                              std::vector<Batch>& batches) {
+    const glm::mat3 axes(draw.model);
+    const glm::mat3 normal = glm::transpose(glm::inverse(axes));
+    const int tiles = draw.mesh == MeshKind::Plane ? MeshDetail::PlaneTiles(draw.model, camera) : 1;
+    for (int row = 0; row < tiles; ++row) {
+        for (int column = 0; column < tiles; ++column) {
+            const glm::vec4 tile = tiles > 1 ? MeshDetail::Tile(column, row, tiles)
+                                             : glm::vec4(0.0f, 0.0f, 1.0f, 1.0f);
+            const glm::vec3 centre = glm::vec3(draw.model * glm::vec4(tile.x, 0.0f, tile.y, 1.0f));
+            const float radius = 0.5f * (glm::length(axes[0]) * tile.z + glm::length(axes[1]) +
+                                         glm::length(axes[2]) * tile.w);
+            const MeshLights::Selection lights =
+                draw.unlit ? MeshLights::Selection{} : lights_.Select(centre, radius);
+            instances_.push_back({draw.model, normal[0], normal[1], normal[2], draw.baseColor,
+                                  glm::vec4(draw.emission, draw.unlit ? 1.0f : 0.0f), tile,
+                                  lights.packed, lights.count});
+            if (!batches.empty() && batches.back().mesh == slot) {
+                ++batches.back().count;
+            } else {
+                batches.push_back({slot, instances_.size() - 1, 1});
+            }
+        }
     }
 }
 
 void GlMeshPass::SetLights(const RenderFrame& frame, const CameraMatrices& camera) const {
     std::vector<glm::vec3> dirDirection, dirColor;
-    std::vector<glm::vec4> localPosition, localColor, localDirection;
     for (const LightDraw& light : frame.lights) {
-        const glm::vec3 color = light.color * light.intensity;
+        if (light.kind != LightKind::Directional || dirDirection.size() >= kMaxDirectionalLights) {
+            continue;
+        }
         const float length = glm::length(light.direction);
-        const glm::vec3 direction = length > 0.0f ? light.direction / length : glm::vec3{0, -1, 0};
-        if (light.kind == LightKind::Directional) {
-            if (dirDirection.size() < kMaxDirectionalLights) {
-                dirDirection.push_back(direction);
-                dirColor.push_back(color);
-            }
-            continue;
-        }
-        if (localPosition.size() >= kMaxLocalLights) {
-            continue;
-        }
-        float cosOuter = -2.0f;
-        float cosInner = -1.0f;
-        if (light.kind == LightKind::Spot) {
-            const float half =
-                glm::radians(std::clamp(light.spotAngleDegrees, 1.0f, 179.0f)) * 0.5f;
-            cosOuter = std::cos(half);
-            cosInner = std::cos(half * 0.8f);
-        }
-        localPosition.emplace_back(light.position, 1.0f / std::max(light.range, 1e-3f));
-        localColor.emplace_back(color, cosInner);
-        localDirection.emplace_back(direction, cosOuter);
+        dirDirection.push_back(length > 0.0f ? light.direction / length : glm::vec3{0, -1, 0});
+        dirColor.push_back(light.color * light.intensity);
+    }
+    std::vector<glm::vec4> localPosition, localColor, localDirection;
+    for (const MeshLights::Local& light : lights_.Lights()) {
+        localPosition.emplace_back(light.position, 1.0f / light.range);
+        localColor.emplace_back(light.color, light.cosInner);
+        localDirection.emplace_back(light.direction, light.cosOuter);
     }
     glUniform3fv(program_.Uniform("uAmbient"), 1, glm::value_ptr(frame.camera.ambient));
     glUniform3fv(program_.Uniform("uCamera"), 1, glm::value_ptr(camera.position));
     glUniform1i(program_.Uniform("uDirectionalCount"), static_cast<GLint>(dirDirection.size()));
-    glUniform1i(program_.Uniform("uLocalCount"), static_cast<GLint>(localPosition.size()));
     if (!dirDirection.empty()) {
         const auto n = static_cast<GLsizei>(dirDirection.size());
         glUniform3fv(program_.Uniform("uDirectionalDirection"), n, glm::value_ptr(dirDirection[0]));
@@ -261,7 +289,7 @@ void GlMeshPass::SetLights(const RenderFrame& frame, const CameraMatrices& camer
 
 void GlMeshPass::DrawBatches(const std::vector<Batch>& batches) const {
     for (const Batch& batch : batches) {
-        const MeshBuffers& mesh = meshes_[static_cast<std::size_t>(batch.mesh)];
+        const MeshBuffers& mesh = meshes_[batch.mesh];
         glBindVertexArray(mesh.vao);
         PointInstances(batch.first);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,

@@ -1,12 +1,12 @@
 #include "engine/platform/GlRenderBackend.h"
 
-#include "engine/platform/CameraMatrices.h"
+#include "engine/graphics/CameraMatrices.h"
+#include "engine/graphics/TextLayout.h"
 #include "engine/platform/GlApi.h"
 #include "engine/platform/GlEffectPass.h"
 #include "engine/platform/GlFrameTarget.h"
 #include "engine/platform/GlMeshPass.h"
 #include "engine/platform/GlUiPass.h"
-#include "engine/platform/TextLayout.h"
 
 namespace engine {
 
@@ -48,20 +48,24 @@ bool GlRenderBackend::Init(std::string& error) {
     return meshes_->Init(error) && effects_->Init(error) && ui_->Init(error);
 }
 
-void GlRenderBackend::Draw(const RenderFrame& frame) {
-    if (frame.width <= 0 || frame.height <= 0) {
+void GlRenderBackend::Draw(const RenderFrame& scene, const std::vector<UiDraw>& ui) {
+    if (scene.width <= 0 || scene.height <= 0) {
         return;
     }
-    target_->Bind(frame.width, frame.height);
-    const glm::vec4& clear = frame.camera.clearColor;
+    target_->Bind(scene.width, scene.height);
+    const glm::vec4& clear = scene.camera.clearColor;
     glClearColor(clear.x, clear.y, clear.z, clear.w);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const CameraMatrices camera = CameraMatrices::From(frame.camera, frame.width, frame.height);
-    meshes_->Draw(frame, camera);
-    effects_->Draw(frame, camera);
-    ui_->Draw(frame, camera);
+    const CameraMatrices camera = CameraMatrices::From(scene.camera, scene.width, scene.height);
+    meshes_->Draw(scene, camera);
+    effects_->Draw(scene, camera);
+    ui_->Draw(scene, ui, camera);
     target_->BlitToWindow();
+}
+
+void GlRenderBackend::SetIcons(std::shared_ptr<const IconAtlas> icons) {
+    ui_->SetIcons(std::move(icons));
 }
 
 bool GlRenderBackend::ReadPixels(PixelImage& out) {

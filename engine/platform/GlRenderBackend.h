@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/RenderBackend.h"
+#include "engine/graphics/RenderBackend.h"
 
 namespace engine {
 
@@ -24,9 +24,10 @@ public:
     static std::unique_ptr<GlRenderBackend> Create(std::string* error = nullptr);
     ~GlRenderBackend() override;
 
-    // Draws into the off-screen image of frame.width x frame.height and copies it to the
+    // Draws into the off-screen image of scene.width x scene.height and copies it to the
     // window's framebuffer; keep the frame size equal to the window's drawable size.
-    void Draw(const RenderFrame& frame) override;
+    void Draw(const RenderFrame& scene, const std::vector<UiDraw>& ui) override;
+    void SetIcons(std::shared_ptr<const IconAtlas> icons) override;
     bool ReadPixels(PixelImage& out) override;
     // Waits until the GPU finished the work sent so far (benchmarks).
     void Finish();

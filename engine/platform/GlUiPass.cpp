@@ -1,6 +1,7 @@
 #include "engine/platform/GlUiPass.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace engine {
 
@@ -82,8 +83,7 @@ bool GlUiPass::Init(std::string& error) {
     }
     fontTexture_ =
         CreateTexture(GL_R8, GL_RED, font_.Width(), font_.Height(), font_.Pixels().data());
-    const PixelImage& icons = icons_.Pixels();
-    iconTexture_ = CreateTexture(GL_RGBA8, GL_RGBA, icons.width, icons.height, icons.rgba.data());
+    UploadIcons();
     program_.Use();
     glUniform1i(program_.Uniform("uFont"), 0);
     glUniform1i(program_.Uniform("uIcons"), 1);
@@ -105,9 +105,32 @@ bool GlUiPass::Init(std::string& error) {
     return true;
 }
 
-void GlUiPass::Draw(const RenderFrame& frame, const CameraMatrices& camera) {
+void GlUiPass::SetIcons(std::shared_ptr<const IconAtlas> icons) {
+    if (icons == icons_) {
+        return;
+    }
+    icons_ = std::move(icons);
+    batch_.SetIcons(icons_.get());
+    UploadIcons();
+}
+
+// Without an atlas one clear texel stands in, so the sampler always has a texture.
+void GlUiPass::UploadIcons() {
+    glDeleteTextures(1, &iconTexture_);
+    if (icons_) {
+        const PixelImage& image = icons_->Pixels();
+        iconTexture_ =
+            CreateTexture(GL_RGBA8, GL_RGBA, image.width, image.height, image.rgba.data());
+    } else {
+        const std::uint8_t clear[4] = {0, 0, 0, 0};
+        iconTexture_ = CreateTexture(GL_RGBA8, GL_RGBA, 1, 1, clear);
+    }
+}
+
+void GlUiPass::Draw(const RenderFrame& scene, const std::vector<UiDraw>& ui,
+                    const CameraMatrices& camera) {
     batch_.Clear();
-    batch_.AddFrame(frame, camera);
+    batch_.AddFrame(scene, ui, camera);
     const auto& vertices = batch_.Vertices();
     if (vertices.empty()) {
         return;

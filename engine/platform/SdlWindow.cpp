@@ -239,6 +239,15 @@ glm::ivec2 SdlWindow::DrawableSize() const {
     return {width, height};
 }
 
+int SdlWindow::RefreshRate() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) {
+        return kDefaultRefreshRate;
+    }
+    return mode.refresh_rate;
+}
+
 bool SdlWindow::OpenUrl(const std::string& url) {
     return SDL_OpenURL(url.c_str()) == 0;
 }

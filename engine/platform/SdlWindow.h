@@ -39,6 +39,9 @@ public:
     PlatformEvents PollEvents();
     void SwapBuffers();
     glm::ivec2 DrawableSize() const;
+    // The display's refresh rate in Hz, or kDefaultRefreshRate when it is not known.
+    static constexpr int kDefaultRefreshRate = 60;
+    int RefreshRate() const;
     // Opens a web page in the system browser; false when that is not possible.
     bool OpenUrl(const std::string& url);
     void SetTitle(const std::string& title);

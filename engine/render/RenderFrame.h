@@ -1,6 +1,7 @@
 #pragma once
-// What one frame draws, gathered from the scene by the render module and handed to a
-// renderer backend. Plain data: the backend needs to know nothing of objects or
+// What one frame draws of the 3D world, gathered from the scene by the render module
+// and handed to a renderer backend (with the user interface's draws, which the ui
+// module gathers). Plain data: the backend needs to know nothing of objects or
 // components, and the scene needs to know nothing of OpenGL.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -54,28 +55,6 @@ struct RibbonDraw {
     glm::vec4 tailColor{1.0f, 1.0f, 1.0f, 0.0f};
 };
 
-enum class TextAlign : std::uint8_t { Left, Center, Right };
-
-// Screen-space user interface, in pixels with the origin at the top-left corner.
-struct UiRectDraw {
-    glm::vec2 min{0.0f};  // top-left
-    glm::vec2 max{0.0f};  // bottom-right
-    glm::vec4 color{1.0f};
-    float cornerRadius = 0.0f;  // pixels; rounded panels and buttons
-    int icon = -1;              // >= 0: draw built-in icon number `icon` instead of a flat rect
-};
-
-struct UiTextDraw {
-    std::string text;  // UTF-8; "<sprite=N>" draws built-in icon N inline at text height
-    glm::vec2 min{0.0f};
-    glm::vec2 max{0.0f};     // the box the text is laid out in (one line or wrapped)
-    float fontSize = 32.0f;  // pixels
-    glm::vec4 color{1.0f};
-    TextAlign align = TextAlign::Center;
-    bool bold = false;
-    bool wrap = false;
-};
-
 // World-anchored text (floating damage numbers, labels) drawn after the 3D pass,
 // projected to the screen; size in pixels.
 struct WorldTextDraw {
@@ -96,13 +75,6 @@ struct CameraDraw {
     glm::vec3 ambient{0.25f, 0.25f, 0.3f};
 };
 
-// UI draw items keep the order they were added in: later items are drawn on top.
-struct UiDraw {
-    enum class Kind : std::uint8_t { Rect, Text } kind = Kind::Rect;
-    UiRectDraw rect;
-    UiTextDraw text;
-};
-
 struct RenderFrame {
     int width = 720;  // pixels of the target
     int height = 1280;
@@ -112,7 +84,6 @@ struct RenderFrame {
     std::vector<BillboardDraw> billboards;
     std::vector<RibbonDraw> ribbons;
     std::vector<WorldTextDraw> worldTexts;
-    std::vector<UiDraw> ui;
 
     void Clear() {
         meshes.clear();
@@ -120,7 +91,6 @@ struct RenderFrame {
         billboards.clear();
         ribbons.clear();
         worldTexts.clear();
-        ui.clear();
     }
 };
 

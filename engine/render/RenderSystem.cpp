@@ -2,7 +2,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/FloatingTextSystem.h"
-#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -60,20 +59,6 @@ void RenderSystem::BuildFrame(RenderFrame& out, int width, int height) {
         t->AppendDraw(out.ribbons);
     if (const auto* texts = FloatingTextSystem::Find(engine_))
         texts->CollectDraws(out.worldTexts);
-    CollectUi(out, width, height);
-}
-
-// The interface is laid out for the size of the frame being drawn.
-void RenderSystem::CollectUi(RenderFrame& out, int width, int height) {
-    if (auto* ui = engine_.GetService<UiSystem>()) {
-        ui->SetScreenSize(glm::vec2(static_cast<float>(width), static_cast<float>(height)));
-        ui->CollectDraws(out.ui);
-    }
-}
-
-void RenderSystem::Render(RenderBackend& backend, int width, int height) {
-    BuildFrame(frame_, width, height);
-    backend.Draw(frame_);
 }
 
 }  // namespace engine

@@ -10,7 +10,6 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
-#include "engine/render/RenderBackend.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/SlotList.h"
 #include "engine/render/Trail.h"
@@ -26,12 +25,9 @@ public:
     static RenderSystem& Install(Engine& engine);
     static RenderSystem* Find(Engine& engine) { return engine.GetService<RenderSystem>(); }
 
-    // Camera (Camera::Main, or a default view), meshes, lights, particles, trails,
-    // floating texts and, when the engine has a user interface, its draws.
+    // Camera (Camera::Main, or a default view), meshes, lights, particles, trails and
+    // floating texts: the 3D part of a frame (the user interface gathers its own).
     void BuildFrame(RenderFrame& out, int width, int height);
-    // BuildFrame into the system's own frame, then draw it.
-    void Render(RenderBackend& backend, int width, int height);
-    const RenderFrame& LastFrame() const { return frame_; }
 
     // The enabled camera on the object named "Main Camera", else the first enabled.
     Camera* MainCamera() const;
@@ -56,7 +52,6 @@ public:
 
 private:
     void AdvanceTrails();
-    void CollectUi(RenderFrame& out, int width, int height);
 
     Engine& engine_;
     Random effectRandom_;
@@ -65,7 +60,6 @@ private:
     SlotList<Camera> cameras_{true};
     SlotList<ParticleEffect> particles_;
     SlotList<Trail> trails_;
-    RenderFrame frame_;
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// A coloured rectangle (optionally rounded) or a built-in icon, with an optional fill:
+// A coloured rectangle (optionally rounded) or a registered icon, with an optional fill:
 // a fill amount below 1 shows only part of it, growing left to right, bottom to top,
 // or clockwise from twelve o'clock. The renderer cannot clip icons, so an icon image
 // is drawn whole while its fill amount is above 0; fills shape flat rectangles. A
@@ -20,7 +20,7 @@ public:
     explicit Image(glm::vec4 color) : color(color) {}
 
     glm::vec4 color{1.0f};
-    int icon = -1;              // >= 0: draw built-in icon number `icon`
+    int icon = -1;              // >= 0: draw registered icon number `icon`
     float cornerRadius = 0.0f;  // canvas units
     ImageFill fill = ImageFill::None;
     float fillAmount = 1.0f;  // 0..1, used when `fill` is not None

@@ -1,6 +1,6 @@
 #pragma once
 // A text label laid out in its rectangle by the renderer: one line, or wrapped.
-// "<sprite=N>" tags in the text pass through and are drawn as built-in icon N.
+// "<sprite=N>" tags in the text pass through and are drawn as registered icon N.
 #include <glm/glm.hpp>
 
 #include <string>

@@ -19,7 +19,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
-#include "engine/render/RenderFrame.h"
+#include "engine/ui/UiDraw.h"
 #include "engine/ui/WidgetState.h"
 
 namespace engine {

@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/render/RenderFrame.h"
 #include "engine/ui/PointerData.h"
+#include "engine/ui/UiDraw.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/WidgetState.h"
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
-#include "engine/render/Icons.h"
 #include "engine/render/Light.h"
 #include "engine/ui/UiAnchor.h"
 #include "game/arena/Column.h"
@@ -17,6 +16,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SceneProps.h"
 #include "game/scenes/UiFactory.h"
+#include "game/screens/GameIcons.h"
 #include "game/screens/HealthBar.h"
 
 namespace quadrant {
@@ -148,11 +148,11 @@ void BuildStage(engine::Engine& e) {
 
 // A bar of the run's screen with its icon on the left: the slider draws itself,
 // HealthBar moves it.
-HealthBar& MakeRunBar(Object& canvas, const std::string& name, engine::Icon icon, glm::vec4 fill,
+HealthBar& MakeRunBar(Object& canvas, const std::string& name, GameIcon icon, glm::vec4 fill,
                       float y, float height) {
     constexpr float kIconSize = 44.0f;
     auto& mark = ui::MakeChild(canvas, name + "Icon").AddComponent<engine::Image>();
-    mark.icon = engine::IconIndex(icon);
+    mark.icon = IconIndex(icon);
     mark.preserveAspect = true;
     mark.Place(engine::UiAnchor::Top, {-292.0f, y + 0.5f * (height - kIconSize)},
                {kIconSize, kIconSize});
@@ -176,9 +176,9 @@ void BuildRunScreen(engine::Engine& e, InGameData& data) {
     panel.raycastTarget = false;  // taps on it still turn the tower
     panel.Place(engine::UiAnchor::Top, {0.0f, 112.0f}, {680.0f, 116.0f});
     data._healthBar = engine::Ref<HealthBar>(
-        MakeRunBar(canvas, "HealthBar", engine::Icon::Heart, ui::Palette::Danger, 130.0f, 34.0f));
+        MakeRunBar(canvas, "HealthBar", GameIcon::Heart, ui::Palette::Danger, 130.0f, 34.0f));
     data._manaBar = engine::Ref<HealthBar>(
-        MakeRunBar(canvas, "ManaBar", engine::Icon::Mana, ui::Palette::Accent, 180.0f, 26.0f));
+        MakeRunBar(canvas, "ManaBar", GameIcon::Mana, ui::Palette::Accent, 180.0f, 26.0f));
     engine::Button& menu =
         ui::MakeButton(canvas, "MainMenuButton", "MENU", ui::Palette::PanelLight, 30.0f);
     menu.Place(engine::UiAnchor::TopLeft, {20, 24}, {170, 72});

@@ -9,6 +9,7 @@
 #include "game/core/Loader.h"
 #include "game/progression/InGameData.h"
 #include "game/scenes/ArenaTemplates.h"
+#include "game/screens/GameIcons.h"
 
 namespace quadrant {
 
@@ -16,6 +17,7 @@ void SetupGame(engine::Engine& e, const std::filesystem::path& executable) {
     Loader::Reset();
     engine::Resources::Install(e, engine::Resources::LocateAssets(executable, QUADRANT_ASSETS_DIR));
     arena::RegisterArenaResources(e);
+    RegisterGameIcons(e);
     e.Scenes().SetBuildList({
         {Loader::SceneName(Loader::Scene::MainMenu), BuildMainMenuScene},
         {Loader::SceneName(Loader::Scene::Loading), BuildLoadingScene},

@@ -1,6 +1,16 @@
 #include "game/scenes/UiFactory.h"
 
+#include "engine/ui/ColorContrast.h"
+
 namespace quadrant::ui {
+
+glm::vec4 TextOn(glm::vec4 fill) {
+    const glm::vec3 back(fill);
+    return engine::ContrastRatio(glm::vec3(Palette::Text), back) >=
+                   engine::ContrastRatio(glm::vec3(Palette::Ink), back)
+               ? Palette::Text
+               : Palette::Ink;
+}
 
 engine::Object& MakeCanvas(engine::Engine& e, const std::string& name, int sortOrder) {
     engine::Object& o = e.CreateObject(name);
@@ -36,7 +46,7 @@ engine::Button& MakeButton(engine::Object& parent, const std::string& name,
     b.color = color;
     b.cornerRadius = 22.0f;
     b.raycastTarget = true;
-    auto& label = MakeLabel(o, name + "Text", caption, fontSize, Palette::Text, true);
+    auto& label = MakeLabel(o, name + "Text", caption, fontSize, TextOn(color), true);
     label.Stretch();
     return b;
 }

@@ -20,10 +20,16 @@ struct Palette {
     static inline const glm::vec4 Accent{0.20f, 0.78f, 1.0f, 1.0f};
     static inline const glm::vec4 Gold{1.0f, 0.80f, 0.25f, 1.0f};
     static inline const glm::vec4 Text{0.95f, 0.97f, 1.0f, 1.0f};
+    // Text on bright, neon fills (the green PLAY button): the night-blue of the panels.
+    static inline const glm::vec4 Ink{0.03f, 0.05f, 0.10f, 1.0f};
     static inline const glm::vec4 Muted{0.62f, 0.68f, 0.80f, 1.0f};
     static inline const glm::vec4 Danger{1.0f, 0.32f, 0.36f, 1.0f};
     static inline const glm::vec4 Good{0.35f, 0.92f, 0.50f, 1.0f};
 };
+
+// The text colour that reads best on `fill`: light Text on dark fills, dark Ink on
+// bright ones.
+glm::vec4 TextOn(glm::vec4 fill);
 
 engine::Object& MakeCanvas(engine::Engine& e, const std::string& name, int sortOrder = 0);
 engine::Object& MakeChild(engine::Object& parent, const std::string& name);
@@ -31,7 +37,8 @@ engine::Image& MakePanel(engine::Object& parent, const std::string& name, glm::v
                          float cornerRadius = 18.0f);
 engine::Text& MakeLabel(engine::Object& parent, const std::string& name, const std::string& text,
                         float fontSize, glm::vec4 color = Palette::Text, bool bold = false);
-// A rounded button with a centred caption child named "<name>Text".
+// A rounded button with a centred caption child named "<name>Text", in the text colour
+// that reads best on the button's colour.
 engine::Button& MakeButton(engine::Object& parent, const std::string& name,
                            const std::string& caption, glm::vec4 color = Palette::Accent,
                            float fontSize = 40.0f);

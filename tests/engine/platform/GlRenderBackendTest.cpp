@@ -6,8 +6,11 @@
 #include <cstdlib>
 #include <set>
 
-#include "engine/platform/ImageFile.h"
-#include "engine/render/Icons.h"
+#include "engine/graphics/IconAtlas.h"
+#include "engine/graphics/IconCanvas.h"
+#include "engine/graphics/ImageFile.h"
+#include "engine/graphics/MeshDetail.h"
+#include "engine/graphics/MeshLights.h"
 #include "tests/engine/platform/TestWindow.h"
 
 namespace engine {
@@ -83,6 +86,17 @@ protected:
         if (window_) {
             backend_ = GlRenderBackend::Create(&error_);
         }
+        if (backend_) {
+            backend_->SetIcons(TestIcons());
+        }
+    }
+    // Icon 1 is a gold disc.
+    static std::shared_ptr<const IconAtlas> TestIcons() {
+        const IconPainter gold = [](IconCanvas& c) {
+            c.Fill([](glm::vec2 p) { return IconCanvas::Circle(p, 0.8f); },
+                   glm::vec4(1.0f, 0.8f, 0.22f, 1.0f));
+        };
+        return std::make_shared<const IconAtlas>(std::vector<IconPainter>{{}, gold});
     }
     static void TearDownTestSuite() {
         backend_.reset();
@@ -98,8 +112,8 @@ protected:
         }
     }
 
-    PixelImage Render(const RenderFrame& frame) {
-        backend_->Draw(frame);
+    PixelImage Render(const RenderFrame& frame, const std::vector<UiDraw>& ui = {}) {
+        backend_->Draw(frame, ui);
         PixelImage image;
         EXPECT_TRUE(backend_->ReadPixels(image));
         return image;
@@ -114,8 +128,13 @@ using Contexts = ::testing::Types<DesktopGl, OpenGlEs>;
 TYPED_TEST_SUITE(GlRenderBackendTest, Contexts);
 
 // Everything a frame can hold at once, each in its own part of the screen.
-RenderFrame FullScene() {
+struct Scene {
     RenderFrame frame = EmptyFrame();
+    std::vector<UiDraw> ui;
+};
+Scene FullScene() {
+    Scene scene;
+    RenderFrame& frame = scene.frame;
     // A cube turned 45 degrees shows two faces; the light comes from +X.
     frame.meshes.push_back(
         {MeshKind::Cube, Place({-1.2f, 2.0f, 0}, 1.5f, 45.0f), {0.8f, 0.8f, 0.8f, 1}});
@@ -132,16 +151,17 @@ RenderFrame FullScene() {
     frame.worldTexts.push_back({"888", {0.0f, 4.5f, 0}, 40.0f, {1, 1, 1, 1}, true});
     UiDraw panel;
     panel.rect = {{20, 440}, {340, 620}, {0.2f, 0.6f, 0.9f, 1}, 40.0f};
-    frame.ui.push_back(panel);
+    scene.ui.push_back(panel);
     UiDraw label;
     label.kind = UiDraw::Kind::Text;
     label.text = {"Hi <sprite=1>", {20, 470}, {340, 590}, 64.0f, {1, 1, 1, 1}, TextAlign::Center};
-    frame.ui.push_back(label);
-    return frame;
+    scene.ui.push_back(label);
+    return scene;
 }
 
 TYPED_TEST(GlRenderBackendTest, DrawsEveryKindOfItemWhereItBelongs) {
-    const PixelImage image = this->Render(FullScene());
+    const Scene scene = FullScene();
+    const PixelImage image = this->Render(scene.frame, scene.ui);
     ASSERT_EQ(image.width, kWidth);
     ASSERT_EQ(image.height, kHeight);
     const glm::vec3 clear{0.1f, 0.1f, 0.1f};
@@ -262,14 +282,69 @@ TYPED_TEST(GlRenderBackendTest, LightsReachOnlyWhatTheyPointAtWithinRange) {
     }
 }
 
+// A wall facing the camera lit by twelve small point lights in a grid, more than one
+// draw takes: each light's pool must still show, and the wall between them stay dark.
+TYPED_TEST(GlRenderBackendTest, AWideWallShowsEveryLightOverIt) {
+    RenderFrame frame = EmptyFrame();
+    glm::mat4 wall = glm::translate(glm::mat4(1), {0, 0, 0});
+    wall = glm::rotate(wall, glm::radians(-90.0f), glm::vec3{1, 0, 0});  // +Y turned to -Z
+    frame.meshes.push_back({MeshKind::Plane, glm::scale(wall, {6, 1, 6}), {0.6f, 0.6f, 0.6f, 1}});
+    std::vector<glm::vec2> pools;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const glm::vec2 at{-2.25f + 1.5f * static_cast<float>(column),
+                               -1.5f + 1.5f * static_cast<float>(row)};
+            frame.lights.push_back(
+                {LightKind::Point, {at.x, at.y, -0.3f}, {}, {1, 1, 1}, 2.0f, 0.9f});
+            pools.push_back(at);
+        }
+    }
+    ASSERT_GT(frame.lights.size(), static_cast<std::size_t>(MeshLights::kPerDraw));
+    const PixelImage image = this->Render(frame);
+    const auto pixel = [](glm::vec2 world) {
+        return glm::ivec2(180 + static_cast<int>(55.4f * world.x),
+                          320 - static_cast<int>(55.4f * world.y));
+    };
+    const int dark = Brightness(At(image, pixel({-1.5f, -0.75f}).x, pixel({-1.5f, -0.75f}).y));
+    for (std::size_t i = 0; i < pools.size(); ++i) {
+        const glm::ivec2 p = pixel(pools[i]);
+        EXPECT_GT(Brightness(At(image, p.x, p.y)), dark + 200) << "light " << i;
+    }
+}
+
+// A sphere keeps its round outline at any size on the screen: its area falls short of
+// its circle's by no more than the finest mesh's would, plus half a pixel around the
+// edge, whichever level of detail draws it.
+TYPED_TEST(GlRenderBackendTest, SpheresStayRoundAtEverySize) {
+    constexpr float kPi = 3.14159265f;
+    const auto finest = static_cast<float>(MeshDetail::Segments(0));
+    const float fullShortfall = 1.0f - finest * std::sin(2.0f * kPi / finest) / (2.0f * kPi);
+    for (float scale : {0.1f, 0.3f, 1.0f, 2.5f, 5.0f}) {
+        RenderFrame frame = EmptyFrame();
+        MeshDraw ball{MeshKind::Sphere, Place({0, 0, 0}, scale), {1, 1, 1, 1}};
+        ball.unlit = true;
+        frame.meshes.push_back(ball);
+        const PixelImage image = this->Render(frame);
+        const int covered =
+            Count(image, {0, 0}, {kWidth, kHeight}, [](Rgba c) { return Brightness(c) > 3 * 128; });
+        // At z = 0 a world unit spans 55.4 pixels (the camera is 10 away; the sphere's
+        // outline is a little wider than its middle section, 1 / cos of its half angle).
+        const float distance = 10.0f;
+        const float r = 0.5f * scale;
+        const float radius = 55.4f * r * distance / std::sqrt(distance * distance - r * r);
+        const float area = kPi * radius * radius;
+        EXPECT_NEAR(static_cast<float>(covered), area, area * fullShortfall + kPi * radius + 6.0f)
+            << "scale " << scale << ", radius " << radius << " px";
+    }
+}
+
 TYPED_TEST(GlRenderBackendTest, FollowsTheFrameSizeAndWritesAReadablePng) {
     RenderFrame frame = EmptyFrame();
     frame.width = 200;
     frame.height = 100;
     UiDraw mark;
     mark.rect = {{0, 0}, {20, 10}, {1, 0, 0, 1}};  // top-left corner of the image
-    frame.ui.push_back(mark);
-    const PixelImage image = this->Render(frame);
+    const PixelImage image = this->Render(frame, {mark});
     ASSERT_EQ(image.width, 200);
     ASSERT_EQ(image.height, 100);
     EXPECT_TRUE(Near(At(image, 2, 2), {1, 0, 0}));

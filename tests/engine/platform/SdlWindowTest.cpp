@@ -125,6 +125,8 @@ TEST_F(SdlWindowTest, ReportsQuitFocusAndSize) {
     const PlatformEvents none = window_->PollEvents();
     EXPECT_FALSE(none.quitRequested);
     EXPECT_EQ(none.width, 0);
+    // The display's rate paces the frame limiter; without one it is taken as 60 Hz.
+    EXPECT_GT(window_->RefreshRate(), 0);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderTestSupport.h"
-#include "engine/platform/CameraMatrices.h"
+#include "engine/graphics/CameraMatrices.h"
 #include "engine/render/Camera.h"
 
 using namespace engine;

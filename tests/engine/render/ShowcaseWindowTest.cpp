@@ -1,13 +1,14 @@
 // What a player sees, end to end: a scene built from components (lit meshes, a point
 // light, a particle effect, a trail, a floating number and widgets) gathered by the
-// render system and drawn by the OpenGL backend into a real (hidden) window.
+// render and UI systems and drawn by the OpenGL backend into a real (hidden) window.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "engine/core/Engine.h"
+#include "engine/graphics/FrameCollector.h"
+#include "engine/graphics/ImageFile.h"
 #include "engine/platform/GlRenderBackend.h"
-#include "engine/platform/ImageFile.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FloatingTextSystem.h"
@@ -74,7 +75,7 @@ protected:
 TEST_F(ShowcaseWindowTest, SceneComponentsReachTheScreen) {
     Engine e(EngineOptions{.seed = 5, .logToConsole = false});
     UiSystem::Install(e).SetScreenSize({kWidth, kHeight});
-    RenderSystem& render = RenderSystem::Install(e);
+    RenderSystem::Install(e);
 
     Object& cam = e.CreateObject("Main Camera");
     cam.GetTransform().SetPosition({0, 0, -10});
@@ -140,7 +141,8 @@ TEST_F(ShowcaseWindowTest, SceneComponentsReachTheScreen) {
     }
     FloatingTextSystem::Install(e).Show("42", {0, 0.3f, 0}, {1, 1, 1, 1}, 48, 5.0f, 0.0f);
     e.Step(1.0f / 60.0f);
-    render.Render(*gl, kWidth, kHeight);
+    FrameCollector frames;
+    frames.Draw(e, *gl, kWidth, kHeight);
     PixelImage img;
     ASSERT_TRUE(gl->ReadPixels(img));
     ASSERT_EQ(img.width, kWidth);

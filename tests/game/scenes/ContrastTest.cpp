@@ -1,0 +1,108 @@
+// Every text on the game's screens stands out from what it is drawn on: a contrast of
+// at least 4.5:1. Each scene is built headless through the real flow (menu, PLAY, the
+// loading screen, the run), its user interface gathered as the renderer would get it,
+// and each text is checked against what lies under the middle of its box: the rects
+// drawn before it there, blended in order over the camera's clear colour.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/graphics/FrameCollector.h"
+#include "engine/ui/ColorContrast.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "game/core/GameManager.h"
+#include "game/core/Loader.h"
+#include "game/scenes/GameScenes.h"
+
+namespace {
+
+using namespace engine;
+using namespace quadrant;
+
+constexpr float kStep = 1.0f / 60.0f;
+constexpr float kMinimum = 4.5f;
+
+bool Contains(const UiRectDraw& r, glm::vec2 p) {
+    return p.x >= r.min.x && p.x <= r.max.x && p.y >= r.min.y && p.y <= r.max.y;
+}
+
+// What the text at `index` is drawn on: every flat rect before it that covers its box's
+// middle (icons are no background), over the clear colour.
+glm::vec3 Behind(const std::vector<UiDraw>& ui, std::size_t index, glm::vec3 clear) {
+    const UiTextDraw& text = ui[index].text;
+    const glm::vec2 middle = (text.min + text.max) * 0.5f;
+    glm::vec3 back = clear;
+    for (std::size_t i = 0; i < index; ++i) {
+        const UiDraw& d = ui[i];
+        if (d.kind == UiDraw::Kind::Rect && d.rect.icon < 0 && Contains(d.rect, middle)) {
+            back = Over(d.rect.color, back);
+        }
+    }
+    return back;
+}
+
+class ContrastTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine.Prefs().SetInt("IsTutorialComplited", 1);
+        UiSystem::Install(engine).SetScreenSize({720.0f, 1280.0f});
+        SetupGame(engine);
+        engine.Scenes().SetAsyncLoadFrames(4);
+    }
+    void TearDown() override { Loader::Reset(); }
+
+    void StepUntil(const std::string& scene, int frames = 30) {
+        for (int i = 0; i < frames && engine.Scenes().ActiveScene().name != scene; ++i) {
+            engine.Step(kStep);
+        }
+        ASSERT_EQ(engine.Scenes().ActiveScene().name, scene);
+    }
+
+    // Checks every text of the scene's current frame; returns how many were checked.
+    int CheckTexts() {
+        FrameCollector frames;
+        frames.Collect(engine, 720, 1280);
+        const glm::vec3 clear(frames.Scene().camera.clearColor);
+        const std::vector<UiDraw>& ui = frames.Ui();
+        int checked = 0;
+        for (std::size_t i = 0; i < ui.size(); ++i) {
+            if (ui[i].kind != UiDraw::Kind::Text) {
+                continue;
+            }
+            const UiTextDraw& text = ui[i].text;
+            const glm::vec3 back = Behind(ui, i, clear);
+            const float ratio = ContrastRatio(Over(text.color, back), back);
+            EXPECT_GE(ratio, kMinimum) << engine.Scenes().ActiveScene().name << ": \"" << text.text
+                                       << "\" is " << ratio << ":1 on its background";
+            ++checked;
+        }
+        return checked;
+    }
+
+    Engine engine{EngineOptions{.seed = 3, .logToConsole = false, .captureLog = true}};
+};
+
+TEST_F(ContrastTest, EveryTextOfEveryScreenStandsOutFromItsBackground) {
+    engine.Scenes().LoadNow(0);
+    engine.Step(kStep);
+    ASSERT_EQ(engine.Scenes().ActiveScene().name, "MainMenu");
+    EXPECT_GE(CheckTexts(), 3) << "title, subtitle and the PLAY button's label";
+
+    GameManager::Instance->ChangeGameState(GameStates::Starting);
+    StepUntil("Loading");
+    // The progress label is written on the loading screen's first full frame.
+    for (int i = 0; i < 3; ++i) {
+        engine.Step(kStep);
+    }
+    ASSERT_EQ(engine.Scenes().ActiveScene().name, "Loading");
+    EXPECT_GE(CheckTexts(), 3) << "title, hint and the progress label";
+
+    StepUntil("GameScene");
+    engine.Step(kStep);
+    EXPECT_GE(CheckTexts(), 1) << "the menu button's label";
+}
+
+}  // namespace
