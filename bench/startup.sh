@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Start to first frame: the median wall time of `quadrant --frames 1` (the process from
-# exec to exit after its first frame) over several runs, in three set-ups:
+# Start to first frame: the median wall time from starting `quadrant` to the moment its
+# first frame is done (stepped, drawn and shown), over several runs, in three set-ups:
 #   headless        no window, the null sound device
 #   window          under Xvfb, no sound card (the null sound device)
 #   window+sound    under Xvfb with OpenAL's silent "null" driver: a real device as the
 #                   game sees it, so the music path runs (cache folder in a fresh temp
 #                   folder on the first run, then warm)
+# The game runs a script that dumps its state before the second frame: the dump line
+# on stdout marks the end of the first frame, so shutting down is not counted.
 #
 #   bench/startup.sh [path/to/quadrant] [runs]
 set -euo pipefail
@@ -19,6 +21,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+printf 'frames 1\ndump\n' >"$work/first-frame.txt"
 
 # The median of the numbers on stdin.
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
@@ -27,8 +30,12 @@ median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 one_run() {
   local t0 t1
   t0=$(date +%s%N)
-  "$bin" --frames 1 --data-dir "$work/data" "$@" >/dev/null 2>&1
-  t1=$(date +%s%N)
+  # The first line that is a dump (a JSON object) ends the clock; the rest is drained.
+  t1=$("$bin" --script "$work/first-frame.txt" --data-dir "$work/data" "$@" 2>/dev/null |
+    { while IFS= read -r line; do
+        case "$line" in '{'*) date +%s%N; break ;; esac
+      done
+      cat >/dev/null; })
   echo $(((t1 - t0) / 1000000))
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <iostream>
 
 #include "engine/app/FrameLimiter.h"
@@ -149,6 +150,18 @@ private:
     std::vector<PointerEvent> pendingUps_;
 };
 
+// The default sound device, opened on a thread of its own where there are threads.
+std::future<std::unique_ptr<OpenAlAudioDevice>> OpenSoundBeside() {
+    OpenAlAudioDevice::PrepareOpen();
+#if defined(__EMSCRIPTEN__)
+    std::promise<std::unique_ptr<OpenAlAudioDevice>> now;
+    now.set_value(OpenAlAudioDevice::Open());
+    return now.get_future();
+#else
+    return std::async(std::launch::async, [] { return OpenAlAudioDevice::Open(); });
+#endif
+}
+
 bool SaveScreenshot(RenderBackend& backend, const std::string& path) {
     PixelImage image;
     if (!backend.ReadPixels(image) || !WritePng(image, path)) {
@@ -171,6 +184,12 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
         script.emplace(std::move(parsed.commands), hooks);
     }
     InstallStopSignals();
+
+    // Opening the sound device takes about as long as a good part of the window's
+    // start-up and needs nothing from it, so it runs beside it.
+    std::future<std::unique_ptr<OpenAlAudioDevice>> openingSound;
+    if (!options.headless)
+        openingSound = OpenSoundBeside();
 
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<GlRenderBackend> gl;
@@ -222,8 +241,9 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
     render.SeedEffects(options.seed);
     // Sound only with a window; a machine without a sound card plays on, silently.
     std::unique_ptr<AudioDevice> sound;
+    std::unique_ptr<OpenAlAudioDevice> opened = openingSound.valid() ? openingSound.get() : nullptr;
     if (window) {
-        sound = OpenAlAudioDevice::Open();
+        sound = std::move(opened);
         if (!sound)
             std::cerr << "quadrant: no sound device; playing silently" << std::endl;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ParallelFor.h"
 #include "engine/graphics/IconCanvas.h"
 
 namespace engine {
@@ -12,15 +13,20 @@ IconAtlas::IconAtlas(const std::vector<IconPainter>& painters)
     image_.width = kCell * kColumns;
     image_.height = kCell * rows;
     image_.rgba.assign(static_cast<std::size_t>(image_.width) * image_.height * 4, 0);
-    for (int i = 0; i < count_; ++i) {
+    // Every icon paints its own cell only, so the icons are painted side by side: the
+    // atlas is painted while the first frame waits for it.
+    std::vector<char> painted(painters.size(), 0);
+    ParallelFor(count_, [&](int i) {
         const IconPainter& paint = painters[static_cast<std::size_t>(i)];
         if (!paint) {
-            continue;
+            return;
         }
         IconCanvas canvas(image_.rgba, image_.width, CellOrigin(i), kCell);
         paint(canvas);
-        painted_[static_cast<std::size_t>(i)] = true;
-    }
+        painted[static_cast<std::size_t>(i)] = 1;
+    });
+    for (std::size_t i = 0; i < painted.size(); ++i)
+        painted_[i] = painted[i] != 0;
 }
 
 bool IconAtlas::Has(int icon) const {

@@ -45,9 +45,7 @@ extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*,
 class QuietSoundSearch {
 public:
     QuietSoundSearch() {
-#if !defined(__EMSCRIPTEN__) && !defined(_WIN32)
-        setenv("ALSOFT_LOGLEVEL", "0", 0);
-#endif
+        OpenAlAudioDevice::PrepareOpen();
 #if defined(QUADRANT_HAVE_ALSA)
         snd_lib_error_set_handler(IgnoreAlsaError);
 #endif
@@ -236,6 +234,12 @@ struct OpenAlAudioDevice::Impl {
 OpenAlAudioDevice::OpenAlAudioDevice(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 OpenAlAudioDevice::~OpenAlAudioDevice() = default;
+
+void OpenAlAudioDevice::PrepareOpen() {
+#if !defined(__EMSCRIPTEN__) && !defined(_WIN32)
+    setenv("ALSOFT_LOGLEVEL", "0", 0);  // a level the user set stays
+#endif
+}
 
 std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open() {
     auto impl = std::make_unique<Impl>();

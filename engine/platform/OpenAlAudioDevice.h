@@ -15,6 +15,10 @@ public:
     // The default output; null when there is no sound card (the caller then goes on with
     // a NullAudioDevice).
     static std::unique_ptr<OpenAlAudioDevice> Open();
+    // Sets what Open() sets in the environment to keep the search for a sound card
+    // quiet. Open() may run beside other start-up work on another thread; calling this
+    // first on the main thread keeps the environment unchanged while others read it.
+    static void PrepareOpen();
     // A device that renders stereo float samples at sampleRate only when asked; null when
     // the library lacks loopback support.
     static std::unique_ptr<OpenAlAudioDevice> OpenLoopback(int sampleRate);
