@@ -3,20 +3,13 @@
 // shots at the tower. The cost should grow about linearly with the enemy count.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
+#include "bench/GameArena.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UiSystem.h"
-#include "game/arena/Enemy.h"
-#include "game/arena/EnemySpawner.h"
-#include "game/core/GameManager.h"
-#include "game/progression/DataManager.h"
-#include "game/progression/GameData.h"
-#include "game/scenes/GameScenes.h"
 
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
+using bencharena::kStep;
 
 // A run whose tower cannot fall and whose enemies cannot die, with `count` enemies
 // spread over the four sides, given `warmup` frames to walk in.
@@ -24,25 +17,9 @@ struct Arena {
     explicit Arena(int count, int warmup)
         : e(engine::EngineOptions{.seed = 3, .logToConsole = false}) {
         engine::UiSystem::Install(e).SetScreenSize({720.0f, 1280.0f});
-        quadrant::SetupGame(e);
-        e.CreateObject("GameManager").AddComponent<quadrant::GameManager>();
-        quadrant::CreateDataManagerObject(e);
-        quadrant::DataManager::Instance->GameData().HealthLevel = 100000;
-        e.Scenes().LoadNow(e.Scenes().BuildIndexOf("GameScene"));
-        e.Step(kStep);
-        quadrant::EnemySpawner& spawner = *quadrant::EnemySpawner::Instance;
-        spawner.SetEnabled(false);  // a fixed crowd: no new waves, no spawns
-        engine::Random& random = e.GetRandom();
-        for (int i = 0; i < count; ++i) {
-            const auto side = static_cast<quadrant::Direction>(i % 4);
-            quadrant::Enemy* enemy =
-                spawner.CreateEnemy(spawner.KindOf(quadrant::EnemyType::Basic), side, 1e9f, 0.0f);
-            const float yaw = glm::radians(45.0f + 90.0f * static_cast<float>(i % 4) +
-                                           random.Range(-40.0f, 40.0f));
-            const float distance = random.Range(7.0f, 14.0f);
-            enemy->GetTransform().SetPosition(
-                {-1.0f + std::sin(yaw) * distance, 4.0f, -1.0f + std::cos(yaw) * distance});
-        }
+        quadrant::EnemySpawner& spawner = bencharena::StartStillRun(e);
+        for (int i = 0; i < count; ++i)
+            bencharena::PlaceEnemy(e, spawner, quadrant::EnemyType::Basic, i, 7.0f, 14.0f);
         for (int i = 0; i < warmup; ++i)
             e.Step(kStep);
     }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/GameArena.h"
 #include "engine/app/FrameLimiter.h"
 #include "engine/core/Engine.h"
 #include "engine/graphics/FrameCollector.h"
@@ -24,17 +25,11 @@
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
-#include "game/arena/Enemy.h"
-#include "game/arena/EnemySpawner.h"
-#include "game/core/GameManager.h"
-#include "game/progression/DataManager.h"
-#include "game/progression/GameData.h"
-#include "game/scenes/GameScenes.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr float kStep = 1.0f / 60.0f;
+using bencharena::kStep;
 constexpr int kEnemies = 50;
 constexpr int kWarmupFrames = 60;
 
@@ -47,31 +42,15 @@ int MeasuredFrames() {
 // The arena of a late wave: a tower that cannot fall, a boss and 49 others that cannot
 // die, spread over the four sides (the spawner is off, so the crowd stays the same).
 void FillArena(engine::Engine& e) {
-    quadrant::SetupGame(e);
-    e.CreateObject("GameManager").AddComponent<quadrant::GameManager>();
-    quadrant::CreateDataManagerObject(e);
-    quadrant::DataManager::Instance->GameData().HealthLevel = 100000;
-    e.Scenes().LoadNow(e.Scenes().BuildIndexOf("GameScene"));
-    e.Step(kStep);
-    quadrant::EnemySpawner& spawner = *quadrant::EnemySpawner::Instance;
-    spawner.SetEnabled(false);
+    quadrant::EnemySpawner& spawner = bencharena::StartStillRun(e);
     for (quadrant::Enemy* early : spawner.ActiveEnemies())
         spawner.ReturnToPool(*early, 0.0f);  // the first wave's opening spawns
     e.Step(kStep);
     const quadrant::EnemyType kinds[] = {quadrant::EnemyType::Basic, quadrant::EnemyType::Speedy,
                                          quadrant::EnemyType::Slowly};
-    engine::Random& random = e.GetRandom();
     for (int i = 0; i < kEnemies; ++i) {
         const auto kind = i == 0 ? quadrant::EnemyType::BOS : kinds[i % 3];
-        const auto side = static_cast<quadrant::Direction>(i % 4);
-        quadrant::Enemy* enemy = spawner.CreateEnemy(spawner.KindOf(kind), side, 1e9f, 0.0f);
-        if (!enemy)
-            continue;
-        const float yaw =
-            glm::radians(45.0f + 90.0f * static_cast<float>(i % 4) + random.Range(-40.0f, 40.0f));
-        const float distance = random.Range(9.0f, 15.0f);
-        enemy->GetTransform().SetPosition(
-            {-1.0f + std::sin(yaw) * distance, 4.0f, -1.0f + std::cos(yaw) * distance});
+        bencharena::PlaceEnemy(e, spawner, kind, i, 9.0f, 15.0f);
     }
 }
 

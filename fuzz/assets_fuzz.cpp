@@ -4,15 +4,13 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "fuzz/FuzzCheck.h"
 #include "game/arena/EnemyTypeSO.h"
 #include "game/arena/GameBalanceSO.h"
 
 namespace {
 
-void Check(bool ok) {
-    if (!ok)
-        std::abort();
-}
+using fuzzcheck::Check;
 
 bool Within(float v, float low, float high) {
     return v >= low && v <= high;

@@ -5,15 +5,9 @@
 #include <string_view>
 
 #include "engine/core/Preferences.h"
+#include "fuzz/FuzzCheck.h"
 
-namespace {
-
-void Check(bool ok) {
-    if (!ok)
-        std::abort();
-}
-
-}  // namespace
+using fuzzcheck::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -1,14 +1,25 @@
 #pragma once
-// Shared helpers for the physics tests: vector comparison and seeded random shapes.
+// Shared helpers for the physics tests: an engine that logs to memory, the fixed step,
+// vector comparison and seeded random shapes.
 #include <algorithm>
 #include <cmath>
 #include <random>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/physics/Geometry.h"
 
 namespace engine::physics_test {
+
+inline constexpr float kStep = 1.0f / 60.0f;
+
+inline EngineOptions QuietOptions() {
+    EngineOptions o;
+    o.logToConsole = false;
+    o.captureLog = true;
+    return o;
+}
 
 inline ::testing::AssertionResult VecNear(const glm::vec3& actual, const glm::vec3& expected,
                                           float tolerance = 1e-5f) {

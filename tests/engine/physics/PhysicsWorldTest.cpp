@@ -15,16 +15,9 @@
 namespace engine {
 namespace {
 
+using physics_test::kStep;
+using physics_test::QuietOptions;
 using physics_test::VecNear;
-
-constexpr float kStep = 1.0f / 60.0f;
-
-EngineOptions QuietOptions() {
-    EngineOptions o;
-    o.logToConsole = false;
-    o.captureLog = true;
-    return o;
-}
 
 // Writes "target: enter other" / "target: exit other" into a shared journal.
 class Journal : public Component {

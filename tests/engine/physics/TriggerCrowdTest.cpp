@@ -21,16 +21,9 @@
 namespace engine {
 namespace {
 
+using physics_test::kStep;
+using physics_test::QuietOptions;
 using physics_test::RandomShapes;
-
-constexpr float kStep = 1.0f / 60.0f;
-
-EngineOptions QuietOptions() {
-    EngineOptions o;
-    o.logToConsole = false;
-    o.captureLog = true;
-    return o;
-}
 
 // Who is inside whom by the notices: (object told, other object). A notice that does not
 // fit what came before (an enter for a pair inside, an exit for one outside) is an error.
