@@ -129,9 +129,9 @@ std::vector<StrategySummary> Simulate(const SimulationOptions& options) {
     const int count = runs * static_cast<int>(std::size(kStrategies));
     // Job i is run i % runs of the strategies taken from the last: the upgrading bot's
     // runs last longest, and starting them first keeps every worker busy to the end.
-    const int last = static_cast<int>(std::size(kStrategies)) - 1;
+    constexpr int last = static_cast<int>(std::size(kStrategies)) - 1;
     const std::vector<std::string> results =
-        RunInWorkers(count, SimulationJobs(options), [&options, runs, last](int i) {
+        RunInWorkers(count, SimulationJobs(options), [&options, runs](int i) {
             const BotStrategy s = kStrategies[last - i / runs];
             const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(i % runs);
             return EncodeOutcome(SimulateRun(s, seed, options.waveCap, options.executable));
