@@ -5,10 +5,13 @@
 //
 //   ./build/release/bench/bench_full_run
 //
-// prints the loop seconds, the frames run and the waves reached.
+// prints the loop seconds, the frames run, the waves reached and, from the engine's step
+// profile, the share of each phase of the frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "game/arena/EnemySpawner.h"
@@ -26,6 +29,7 @@ void FullRun(benchmark::State& state) {
     double loopSeconds = 0.0;
     std::int64_t frames = 0;
     int waves = 0;
+    engine::PhaseTimes phases;
     for (auto _ : state) {
         engine::Engine e(engine::EngineOptions{.seed = 1, .logToConsole = false});
         quadrant::SetupGame(e);
@@ -49,10 +53,17 @@ void FullRun(benchmark::State& state) {
         loopSeconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(loopSeconds);
+        phases = e.Profile().sum;
     }
     state.counters["loop_s"] = loopSeconds;
     state.counters["frames"] = static_cast<double>(frames);
     state.counters["waves"] = waves;
+    // Where the engine's steps spent the run, from its own profile: each phase's share
+    // of the steps' total, in percent ("total" itself is left out).
+    phases.ForEach([&](const char* name, double ms) {
+        if (phases.total > 0.0 && std::string_view(name) != "total")
+            state.counters[std::string("%") + name] = 100.0 * ms / phases.total;
+    });
 }
 
 BENCHMARK(FullRun)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kSecond);
