@@ -185,6 +185,23 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
     }
     InstallStopSignals();
 
+    EngineOptions eo;
+    eo.seed = options.seed;
+    eo.dataFolder = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
+    // One copy of the game owns a data folder, so two never save over each other; a
+    // second copy says so before it opens a window. The lock outlives the engine, whose
+    // shutdown writes the last save.
+    std::optional<DataFolderLock> lock;
+    if (!eo.dataFolder.empty())
+        lock.emplace(eo.dataFolder);
+    if (lock && lock->GetState() == DataFolderLock::State::InUse) {
+        std::cerr << "quadrant: the data folder " << eo.dataFolder.string()
+                  << " is in use by another copy of the game" << std::endl;
+        return 2;
+    }
+    if (lock && !lock->Held())
+        std::cerr << "quadrant: cannot lock the data folder (" << lock->Error() << ")" << std::endl;
+
     // Opening the sound device takes about as long as a good part of the window's
     // start-up and needs nothing from it, so it runs beside it.
     std::future<std::unique_ptr<OpenAlAudioDevice>> openingSound;
@@ -220,21 +237,6 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
         return 2;
     }
 
-    EngineOptions eo;
-    eo.seed = options.seed;
-    eo.dataFolder = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
-    // One copy of the game owns a data folder, so two never save over each other. The
-    // lock outlives the engine, whose shutdown writes the last save.
-    std::optional<DataFolderLock> lock;
-    if (!eo.dataFolder.empty())
-        lock.emplace(eo.dataFolder);
-    if (lock && lock->GetState() == DataFolderLock::State::InUse) {
-        std::cerr << "quadrant: the data folder " << eo.dataFolder.string()
-                  << " is in use by another copy of the game" << std::endl;
-        return 2;
-    }
-    if (lock && !lock->Held())
-        std::cerr << "quadrant: cannot lock the data folder (" << lock->Error() << ")" << std::endl;
     Engine engine(eo);
     UiSystem& ui = UiSystem::Install(engine);
     RenderSystem& render = RenderSystem::Install(engine);

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Storage.h"
+
 extern char** environ;
 
 namespace {
@@ -202,6 +204,26 @@ TEST_F(AppTest, AFailedExpectStopsTheScriptWithExitOne) {
         << r.output;
     // The script stops at the failure: the dump after it never runs.
     EXPECT_TRUE(Dumps(r.stdoutOnly).empty()) << r.stdoutOnly;
+}
+
+// One copy of the game owns a data folder: while another holds it, a second copy says
+// so and exits with 2, in a window as well as headless, and leaves the save alone.
+TEST_F(AppTest, ASecondCopyOnTheSameDataFolderSaysSoAndExits) {
+    const std::filesystem::path data = dir / "data";
+    ASSERT_EQ(Run("--headless --frames 2").exitCode, 0);
+    const auto save = data / "Saves" / "SystemSave.txt";
+    ASSERT_TRUE(std::filesystem::exists(save));
+    const auto saved = std::filesystem::last_write_time(save);
+    const engine::DataFolderLock first(data);
+    ASSERT_TRUE(first.Held());
+    for (const std::string args : {"--headless --frames 2", "--hidden --frames 2"}) {
+        const RunResult r = Run(args);
+        EXPECT_EQ(r.exitCode, 2) << args << "\n" << r.output;
+        EXPECT_NE(r.stderrOnly.find("is in use by another copy of the game"), std::string::npos)
+            << args << "\n"
+            << r.output;
+        EXPECT_EQ(std::filesystem::last_write_time(save), saved) << args;
+    }
 }
 
 // Ctrl-C or a kill ends the run like closing the window: the frame finishes, the game
