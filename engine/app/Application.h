@@ -47,7 +47,8 @@ struct GameHooks {
 int RunApplication(const AppOptions& options, const GameHooks& hooks);
 
 // The JSON state line of a dump: scene, frame, game time, time scale, the assets
-// folder in use, active objects and the game's own member.
+// folder in use, active objects, the user interface ("ui", see UiDump.h), the game's
+// own member and the step profile.
 nlohmann::json DumpState(Engine& engine, const GameHooks& hooks);
 
 }  // namespace engine
