@@ -77,7 +77,8 @@ ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands,
     : commands_(std::move(commands)), state_(std::move(state)), out_(out) {}
 
 bool ScriptPlayer::Finished() const {
-    return next_ >= commands_.size() && framesLeft_ == 0 && !waiting_ && !waitingFor_;
+    return next_ >= commands_.size() && framesLeft_ == 0 && !waiting_ && !waitingFor_ &&
+           pendingUps_.empty() && !lifting_;
 }
 
 const ScriptCommand* ScriptPlayer::FirstScreenshot() const {
@@ -95,6 +96,8 @@ ScriptStatus ScriptPlayer::Stop(ScriptStatus status, std::string message) {
 
 ScriptStatus ScriptPlayer::BeforeFrame(Engine& engine, std::vector<PointerEvent>& pointers,
                                        std::string& screenshot) {
+    // A tap's finger lifts in the frame after it went down, also after the last line.
+    lifting_ = !pendingUps_.empty();
     pointers.insert(pointers.end(), pendingUps_.begin(), pendingUps_.end());
     pendingUps_.clear();
     if (framesLeft_ > 0) {
