@@ -110,23 +110,29 @@ std::string ParseExpect(const std::string& raw, const std::vector<Word>& words, 
     return ParseCheck("expect", usage, words, value, c);
 }
 
-// As expect, with an optional "timeout SECONDS" at the end of the line.
+// As expect, with an optional "timeout SECONDS" at the end of the line: the last two
+// words, when what stands before them is a JSON value (so a string may still hold
+// the word "timeout").
 std::string ParseWaitUntil(const std::string& raw, const std::vector<Word>& words,
                            ScriptCommand& c) {
     const std::string usage =
         "wait-until takes a JSON pointer, an operator (== != < <= > >=), a JSON value and "
         "optionally timeout SECONDS";
     c.seconds = kDefaultWaitUntilSeconds;
-    std::size_t valueEnd = raw.size();
     const std::size_t n = words.size();
+    if (n < 4)
+        return usage;
+    std::string value = raw.substr(words[3].begin);
     if (n >= 6 && words[n - 2].text == "timeout") {
-        if (!ParseNumber(words[n - 1].text, c.seconds) || c.seconds < 0 || c.seconds > kMaxSeconds)
-            return "wait-until: timeout takes a number of seconds from 0 to " +
-                   std::to_string(static_cast<int>(kMaxSeconds));
-        valueEnd = words[n - 2].begin;
+        std::string before = raw.substr(words[3].begin, words[n - 2].begin - words[3].begin);
+        if (nlohmann::json::accept(TrimRight(before))) {
+            if (!ParseNumber(words[n - 1].text, c.seconds) || c.seconds < 0 ||
+                c.seconds > kMaxSeconds)
+                return "wait-until: timeout takes a number of seconds from 0 to " +
+                       std::to_string(static_cast<int>(kMaxSeconds));
+            value = std::move(before);
+        }
     }
-    const std::string value =
-        n >= 4 ? raw.substr(words[3].begin, valueEnd - words[3].begin) : std::string();
     return ParseCheck("wait-until", usage, words, value, c);
 }
 
