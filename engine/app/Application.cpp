@@ -25,33 +25,45 @@
 
 namespace engine {
 
-nlohmann::json DumpState(Engine& engine, const GameHooks& hooks) {
-    nlohmann::json j;
-    j["scene"] = engine.Scenes().ActiveScene().name;
-    j["frame"] = engine.GetTime().FrameCount();
-    j["gameTime"] = engine.GetTime().GameTime();
-    j["timeScale"] = engine.GetTime().TimeScale();
-    if (Resources* resources = Resources::Of(engine))
+nlohmann::json DumpState(Engine& engine, const GameHooks& hooks, std::string_view only) {
+    const auto want = [only](std::string_view member) { return only.empty() || only == member; };
+    nlohmann::json j = nlohmann::json::object();
+    if (want("scene"))
+        j["scene"] = engine.Scenes().ActiveScene().name;
+    if (want("frame"))
+        j["frame"] = engine.GetTime().FrameCount();
+    if (want("gameTime"))
+        j["gameTime"] = engine.GetTime().GameTime();
+    if (want("timeScale"))
+        j["timeScale"] = engine.GetTime().TimeScale();
+    if (Resources* resources = Resources::Of(engine); resources && want("assets"))
         j["assets"] = resources->AssetsFolder().string();
-    nlohmann::json names = nlohmann::json::array();
-    engine.ForEachObject([&](Object& o) {
-        if (o.ActiveInHierarchy())
-            names.push_back(o.Name());
-    });
-    j["objects"] = std::move(names);
-    const UiSystem* ui = engine.GetService<UiSystem>();
-    j["ui"] = ui ? DumpUi(SurveyUi(*ui)) : nlohmann::json::object();
-    j["game"] = hooks.dumpGame ? hooks.dumpGame(engine) : nlohmann::json::object();
-    const StepProfile& profile = engine.Profile();
-    nlohmann::json phases = nlohmann::json::object();
-    const auto add = [&](const char* part, const PhaseTimes& times) {
-        times.ForEach([&](const char* name, double ms) { phases[part][name] = ms; });
-    };
-    add("last", profile.last);
-    add("sum", profile.sum);
-    add("max", profile.max);
-    phases["frames"] = profile.frames;
-    j["profile"] = std::move(phases);
+    if (want("objects")) {
+        nlohmann::json names = nlohmann::json::array();
+        engine.ForEachObject([&](Object& o) {
+            if (o.ActiveInHierarchy())
+                names.push_back(o.Name());
+        });
+        j["objects"] = std::move(names);
+    }
+    if (want("ui")) {
+        const UiSystem* ui = engine.GetService<UiSystem>();
+        j["ui"] = ui ? DumpUi(SurveyUi(*ui)) : nlohmann::json::object();
+    }
+    if (want("game"))
+        j["game"] = hooks.dumpGame ? hooks.dumpGame(engine) : nlohmann::json::object();
+    if (want("profile")) {
+        const StepProfile& profile = engine.Profile();
+        nlohmann::json phases = nlohmann::json::object();
+        const auto add = [&](const char* part, const PhaseTimes& times) {
+            times.ForEach([&](const char* name, double ms) { phases[part][name] = ms; });
+        };
+        add("last", profile.last);
+        add("sum", profile.sum);
+        add("max", profile.max);
+        phases["frames"] = profile.frames;
+        j["profile"] = std::move(phases);
+    }
     return j;
 }
 
@@ -89,7 +101,8 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
             return 2;
         }
         script.emplace(
-            std::move(parsed.commands), [&hooks](Engine& e) { return DumpState(e, hooks); },
+            std::move(parsed.commands),
+            [&hooks](Engine& e, std::string_view only) { return DumpState(e, hooks, only); },
             std::cout);
     }
     InstallStopSignals();

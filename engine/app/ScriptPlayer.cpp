@@ -70,10 +70,18 @@ std::string NotOnTop(const UiSystem& ui, glm::vec2 point, const Widget& control,
     return named + " is covered by " + Quoted(cover.GetObject().Name()) + " at " + PointText(point);
 }
 
+// The top-level member of the state a check looks into ("ui" for /ui/PlayButton/text).
+std::string Member(const nlohmann::json::json_pointer& pointer) {
+    nlohmann::json::json_pointer top = pointer;
+    while (!top.empty() && !top.parent_pointer().empty())
+        top = top.parent_pointer();
+    return top.empty() ? std::string() : top.back();
+}
+
 }  // namespace
 
-ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands,
-                           std::function<nlohmann::json(Engine&)> state, std::ostream& out)
+ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, StateFunction state,
+                           std::ostream& out)
     : commands_(std::move(commands)), state_(std::move(state)), out_(out) {}
 
 bool ScriptPlayer::Finished() const {
@@ -111,7 +119,7 @@ ScriptStatus ScriptPlayer::BeforeFrame(Engine& engine, std::vector<PointerEvent>
         waiting_ = false;
     }
     if (const ScriptCommand* c = waitingFor_) {
-        const CheckResult r = Check(*c, state_(engine));
+        const CheckResult r = Check(*c, state_(engine, Member(c->pointer)));
         if (!r.holds) {
             if (now + 1e-9 < waitUntil_)
                 return ScriptStatus::Running;
@@ -127,16 +135,16 @@ ScriptStatus ScriptPlayer::BeforeFrame(Engine& engine, std::vector<PointerEvent>
         const ScriptCommand& c = commands_[next_++];
         switch (c.kind) {
             case ScriptCommand::Kind::Dump:
-                out_ << state_(engine).dump(-1, ' ', false,
-                                            nlohmann::json::error_handler_t::replace)
+                out_ << state_(engine, {})
+                            .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
                      << std::endl;
                 break;
             case ScriptCommand::Kind::Expect:
-                if (auto failure = CheckExpect(c, state_(engine)))
+                if (auto failure = CheckExpect(c, state_(engine, Member(c.pointer))))
                     return Stop(ScriptStatus::ExpectFailed, *failure);
                 break;
             case ScriptCommand::Kind::WaitUntil: {
-                const CheckResult r = Check(c, state_(engine));
+                const CheckResult r = Check(c, state_(engine, Member(c.pointer)));
                 if (r.holds)
                     break;
                 if (c.seconds <= 0.0)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/app/Script.h"
@@ -19,9 +20,10 @@ enum class ScriptStatus { Running, ExpectFailed, Error };
 
 class ScriptPlayer {
 public:
-    // `state` makes what a dump prints and what expect reads; dumps go to `out`.
-    ScriptPlayer(std::vector<ScriptCommand> commands, std::function<nlohmann::json(Engine&)> state,
-                 std::ostream& out);
+    // `state` makes what a dump prints (all of it, for an empty name) and what a check
+    // reads (the one top-level member it looks into); dumps go to `out`.
+    using StateFunction = std::function<nlohmann::json(Engine&, std::string_view only)>;
+    ScriptPlayer(std::vector<ScriptCommand> commands, StateFunction state, std::ostream& out);
 
     bool Finished() const;
 
@@ -44,7 +46,7 @@ private:
     void Tap(glm::vec2 at, std::vector<PointerEvent>& pointers);
 
     std::vector<ScriptCommand> commands_;
-    std::function<nlohmann::json(Engine&)> state_;
+    StateFunction state_;
     std::ostream& out_;
     std::size_t next_ = 0;
     std::int64_t framesLeft_ = 0;

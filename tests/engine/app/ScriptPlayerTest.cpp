@@ -120,7 +120,8 @@ Played Play(Engine& engine, const std::string& text) {
     const GameHooks hooks;
     std::ostringstream out;
     ScriptPlayer player(
-        parsed.commands, [&hooks](Engine& e) { return DumpState(e, hooks); }, out);
+        parsed.commands,
+        [&hooks](Engine& e, std::string_view only) { return DumpState(e, hooks, only); }, out);
     for (int frame = 0; frame < 100000; ++frame) {
         std::vector<PointerEvent> pointers;
         std::string screenshot;
@@ -228,6 +229,17 @@ TEST(ScriptUi, FollowsTheScreenAsItChanges) {
     EXPECT_EQ(ui["MusicToggle"]["visible"], true);
     EXPECT_EQ(ui["SoundToggle"]["on"], false);
     EXPECT_EQ(ui["Title"]["text"], "PAUSED");
+}
+
+// A check builds only the member it reads, and that member is the one a dump prints.
+TEST(ScriptUi, ACheckSeesWhatADumpPrints) {
+    Screen s;
+    const GameHooks hooks;
+    s.engine.Step(kStep);
+    const nlohmann::json full = DumpState(s.engine, hooks);
+    ASSERT_TRUE(full.contains("ui"));
+    for (const auto& [member, value] : full.items())
+        EXPECT_EQ(DumpState(s.engine, hooks, member), nlohmann::json({{member, value}})) << member;
 }
 
 // A press goes through the pointer like a person's tap and does what the control does.
