@@ -7,7 +7,9 @@
 
 #include "engine/app/FrameLimiter.h"
 #include "engine/app/Script.h"
+#include "engine/app/ScriptPlayer.h"
 #include "engine/app/StopSignal.h"
+#include "engine/app/UiDump.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Resources.h"
@@ -18,137 +20,54 @@
 #include "engine/platform/OpenAlAudioDevice.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSurvey.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/ui/Widget.h"
 
 namespace engine {
 
-nlohmann::json DumpState(Engine& engine, const GameHooks& hooks) {
-    nlohmann::json j;
-    j["scene"] = engine.Scenes().ActiveScene().name;
-    j["frame"] = engine.GetTime().FrameCount();
-    j["gameTime"] = engine.GetTime().GameTime();
-    j["timeScale"] = engine.GetTime().TimeScale();
-    if (Resources* resources = Resources::Of(engine))
+nlohmann::json DumpState(Engine& engine, const GameHooks& hooks, std::string_view only) {
+    const auto want = [only](std::string_view member) { return only.empty() || only == member; };
+    nlohmann::json j = nlohmann::json::object();
+    if (want("scene"))
+        j["scene"] = engine.Scenes().ActiveScene().name;
+    if (want("frame"))
+        j["frame"] = engine.GetTime().FrameCount();
+    if (want("gameTime"))
+        j["gameTime"] = engine.GetTime().GameTime();
+    if (want("timeScale"))
+        j["timeScale"] = engine.GetTime().TimeScale();
+    if (Resources* resources = Resources::Of(engine); resources && want("assets"))
         j["assets"] = resources->AssetsFolder().string();
-    nlohmann::json names = nlohmann::json::array();
-    engine.ForEachObject([&](Object& o) {
-        if (o.ActiveInHierarchy())
-            names.push_back(o.Name());
-    });
-    j["objects"] = std::move(names);
-    j["game"] = hooks.dumpGame ? hooks.dumpGame(engine) : nlohmann::json::object();
-    const StepProfile& profile = engine.Profile();
-    nlohmann::json phases = nlohmann::json::object();
-    const auto add = [&](const char* part, const PhaseTimes& times) {
-        times.ForEach([&](const char* name, double ms) { phases[part][name] = ms; });
-    };
-    add("last", profile.last);
-    add("sum", profile.sum);
-    add("max", profile.max);
-    phases["frames"] = profile.frames;
-    j["profile"] = std::move(phases);
+    if (want("objects")) {
+        nlohmann::json names = nlohmann::json::array();
+        engine.ForEachObject([&](Object& o) {
+            if (o.ActiveInHierarchy())
+                names.push_back(o.Name());
+        });
+        j["objects"] = std::move(names);
+    }
+    if (want("ui")) {
+        const UiSystem* ui = engine.GetService<UiSystem>();
+        j["ui"] = ui ? DumpUi(SurveyUi(*ui)) : nlohmann::json::object();
+    }
+    if (want("game"))
+        j["game"] = hooks.dumpGame ? hooks.dumpGame(engine) : nlohmann::json::object();
+    if (want("profile")) {
+        const StepProfile& profile = engine.Profile();
+        nlohmann::json phases = nlohmann::json::object();
+        const auto add = [&](const char* part, const PhaseTimes& times) {
+            times.ForEach([&](const char* name, double ms) { phases[part][name] = ms; });
+        };
+        add("last", profile.last);
+        add("sum", profile.sum);
+        add("max", profile.max);
+        phases["frames"] = profile.frames;
+        j["profile"] = std::move(phases);
+    }
     return j;
 }
 
 namespace {
-
-enum class ScriptStatus { Running, ExpectFailed, Error };
-
-// Runs the script's commands between frames: it turns taps and presses into pointer
-// events for the coming frames and tells the loop how many frames to run.
-class ScriptPlayer {
-public:
-    ScriptPlayer(std::vector<ScriptCommand> commands, const GameHooks& hooks)
-        : commands_(std::move(commands)), hooks_(hooks) {}
-
-    bool Finished() const { return next_ >= commands_.size() && framesLeft_ == 0 && !waiting_; }
-
-    // The first screenshot command, if any: it needs a window.
-    const ScriptCommand* FirstScreenshot() const {
-        for (const ScriptCommand& c : commands_) {
-            if (c.kind == ScriptCommand::Kind::Screenshot)
-                return &c;
-        }
-        return nullptr;
-    }
-
-    // Called before each frame; fills this frame's pointer events. Anything but
-    // Running stops the script (the reason is printed).
-    ScriptStatus BeforeFrame(Engine& engine, std::vector<PointerEvent>& pointers,
-                             std::string& screenshot) {
-        pointers.insert(pointers.end(), pendingUps_.begin(), pendingUps_.end());
-        pendingUps_.clear();
-        if (framesLeft_ > 0) {
-            --framesLeft_;
-            return ScriptStatus::Running;
-        }
-        if (waiting_) {
-            if (engine.GetTime().UnscaledTime() + 1e-9 < waitUntil_)
-                return ScriptStatus::Running;
-            waiting_ = false;
-        }
-        while (next_ < commands_.size()) {
-            const ScriptCommand& c = commands_[next_++];
-            switch (c.kind) {
-                case ScriptCommand::Kind::Dump:
-                    std::cout << DumpState(engine, hooks_).dump() << std::endl;
-                    break;
-                case ScriptCommand::Kind::Expect:
-                    if (auto failure = CheckExpect(c, DumpState(engine, hooks_))) {
-                        std::cerr << "quadrant: " << *failure << std::endl;
-                        return ScriptStatus::ExpectFailed;
-                    }
-                    break;
-                case ScriptCommand::Kind::Screenshot:
-                    screenshot = c.argument;
-                    break;
-                case ScriptCommand::Kind::Frames:
-                    if (c.frames == 0)
-                        break;
-                    framesLeft_ = c.frames - 1;  // this frame is the first
-                    return ScriptStatus::Running;
-                case ScriptCommand::Kind::Wait:
-                    waitUntil_ = engine.GetTime().UnscaledTime() + c.seconds;
-                    if (c.seconds <= 0.0)
-                        break;
-                    waiting_ = true;
-                    return ScriptStatus::Running;
-                case ScriptCommand::Kind::Tap:
-                    Tap(c.point, pointers);
-                    return ScriptStatus::Running;
-                case ScriptCommand::Kind::Press: {
-                    Object* o = engine.Find(c.argument);
-                    Widget* w = o ? o->GetComponent<Widget>() : nullptr;
-                    if (!w) {
-                        std::cerr << "quadrant: script line " << c.line
-                                  << ": press: no active widget object named '"
-                                  << Shortened(c.argument, 40) << "'" << std::endl;
-                        return ScriptStatus::Error;
-                    }
-                    Tap(w->ScreenRect().Center(), pointers);
-                    return ScriptStatus::Running;
-                }
-            }
-        }
-        return ScriptStatus::Running;
-    }
-
-private:
-    void Tap(glm::vec2 at, std::vector<PointerEvent>& pointers) {
-        const std::int64_t id = 1000 + static_cast<std::int64_t>(next_);
-        pointers.push_back(PointerEvent{PointerAction::Down, id, at, false});
-        pendingUps_.push_back(PointerEvent{PointerAction::Up, id, at, false});
-    }
-
-    std::vector<ScriptCommand> commands_;
-    const GameHooks& hooks_;
-    std::size_t next_ = 0;
-    std::int64_t framesLeft_ = 0;
-    bool waiting_ = false;
-    double waitUntil_ = 0.0;
-    std::vector<PointerEvent> pendingUps_;
-};
 
 // The default sound device, opened on a thread of its own where there are threads.
 std::future<std::unique_ptr<OpenAlAudioDevice>> OpenSoundBeside() {
@@ -181,7 +100,10 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
             std::cerr << "quadrant: " << parsed.error << std::endl;
             return 2;
         }
-        script.emplace(std::move(parsed.commands), hooks);
+        script.emplace(
+            std::move(parsed.commands),
+            [&hooks](Engine& e, std::string_view only) { return DumpState(e, hooks, only); },
+            std::cout);
     }
     InstallStopSignals();
 
@@ -278,6 +200,7 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
         if (script) {
             const ScriptStatus status = script->BeforeFrame(engine, pointers, pendingShot);
             if (status != ScriptStatus::Running) {
+                std::cerr << "quadrant: " << script->Failure() << std::endl;
                 exitCode = status == ScriptStatus::ExpectFailed ? 1 : 2;
                 break;
             }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -47,7 +48,9 @@ struct GameHooks {
 int RunApplication(const AppOptions& options, const GameHooks& hooks);
 
 // The JSON state line of a dump: scene, frame, game time, time scale, the assets
-// folder in use, active objects and the game's own member.
-nlohmann::json DumpState(Engine& engine, const GameHooks& hooks);
+// folder in use, active objects, the user interface ("ui", see UiDump.h), the game's
+// own member and the step profile. With `only`, just that top-level member (the rest
+// left out unbuilt): what a check of one member needs.
+nlohmann::json DumpState(Engine& engine, const GameHooks& hooks, std::string_view only = {});
 
 }  // namespace engine

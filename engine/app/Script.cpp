@@ -79,28 +79,61 @@ bool IsOrdering(ExpectOp op) {
     return op != ExpectOp::Equal && op != ExpectOp::NotEqual;
 }
 
-// Parses the rest of an expect line after the verb; an error message when it is bad.
-std::string ParseExpect(const std::string& raw, const std::vector<Word>& words, ScriptCommand& c) {
-    constexpr const char* kUsage =
-        "expect takes a JSON pointer, an operator (== != < <= > >=) and a JSON value";
+// Parses a check (expect, wait-until) after the verb: words[1] is the pointer,
+// words[2] the operator and `value` the JSON text. An error message when it is bad.
+std::string ParseCheck(const std::string& verb, const std::string& usage,
+                       const std::vector<Word>& words, const std::string& value, ScriptCommand& c) {
     if (words.size() < 4)
-        return kUsage;
+        return usage;
     const std::string& pointer = words[1].text;
     if (pointer.front() != '/')
-        return "expect: the JSON pointer must start with '/'";
+        return verb + ": the JSON pointer must start with '/'";
     try {
         c.pointer = nlohmann::json::json_pointer(pointer);
     } catch (const nlohmann::json::exception&) {
-        return "expect: '" + Shortened(pointer, 40) + "' is not a JSON pointer";
+        return verb + ": '" + Shortened(pointer, 40) + "' is not a JSON pointer";
     }
     if (!ParseExpectOp(words[2].text, c.op))
-        return std::string(kUsage) + ", not '" + Shortened(words[2].text, 20) + "'";
-    c.value = nlohmann::json::parse(TrimRight(raw.substr(words[3].begin)), nullptr, false);
+        return usage + ", not '" + Shortened(words[2].text, 20) + "'";
+    c.value = nlohmann::json::parse(TrimRight(value), nullptr, false);
     if (c.value.is_discarded())
-        return "expect: the value is not JSON (strings need quotes)";
+        return verb + ": the value is not JSON (strings need quotes)";
     if (IsOrdering(c.op) && !c.value.is_number())
-        return "expect: " + words[2].text + " compares numbers only";
+        return verb + ": " + words[2].text + " compares numbers only";
     return {};
+}
+
+std::string ParseExpect(const std::string& raw, const std::vector<Word>& words, ScriptCommand& c) {
+    const std::string usage =
+        "expect takes a JSON pointer, an operator (== != < <= > >=) and a JSON value";
+    const std::string value = words.size() >= 4 ? raw.substr(words[3].begin) : std::string();
+    return ParseCheck("expect", usage, words, value, c);
+}
+
+// As expect, with an optional "timeout SECONDS" at the end of the line: the last two
+// words, when what stands before them is a JSON value (so a string may still hold
+// the word "timeout").
+std::string ParseWaitUntil(const std::string& raw, const std::vector<Word>& words,
+                           ScriptCommand& c) {
+    const std::string usage =
+        "wait-until takes a JSON pointer, an operator (== != < <= > >=), a JSON value and "
+        "optionally timeout SECONDS";
+    c.seconds = kDefaultWaitUntilSeconds;
+    const std::size_t n = words.size();
+    if (n < 4)
+        return usage;
+    std::string value = raw.substr(words[3].begin);
+    if (n >= 6 && words[n - 2].text == "timeout") {
+        std::string before = raw.substr(words[3].begin, words[n - 2].begin - words[3].begin);
+        if (nlohmann::json::accept(TrimRight(before))) {
+            if (!ParseNumber(words[n - 1].text, c.seconds) || c.seconds < 0 ||
+                c.seconds > kMaxSeconds)
+                return "wait-until: timeout takes a number of seconds from 0 to " +
+                       std::to_string(static_cast<int>(kMaxSeconds));
+            value = std::move(before);
+        }
+    }
+    return ParseCheck("wait-until", usage, words, value, c);
 }
 
 bool Holds(const nlohmann::json& actual, ExpectOp op, const nlohmann::json& wanted) {
@@ -200,6 +233,10 @@ ScriptParseResult ParseScript(const std::string& text) {
             c.kind = ScriptCommand::Kind::Expect;
             if (const std::string why = ParseExpect(raw, words, c); !why.empty())
                 return fail(why);
+        } else if (verb == "wait-until") {
+            c.kind = ScriptCommand::Kind::WaitUntil;
+            if (const std::string why = ParseWaitUntil(raw, words, c); !why.empty())
+                return fail(why);
         } else if (verb == "screenshot") {
             c.kind = ScriptCommand::Kind::Screenshot;
             if (args != 1)
@@ -228,21 +265,27 @@ ScriptParseResult LoadScript(const std::string& path) {
     return ParseScript(*text);
 }
 
-std::optional<std::string> CheckExpect(const ScriptCommand& expect, const nlohmann::json& state) {
-    std::string actual = "missing";
-    bool holds = false;
+CheckResult Check(const ScriptCommand& check, const nlohmann::json& state) {
+    CheckResult r;
+    r.actual = "missing";
     try {
-        if (state.contains(expect.pointer)) {
-            const nlohmann::json& value = state.at(expect.pointer);
-            actual = value.dump();
-            holds = Holds(value, expect.op, expect.value);
+        if (state.contains(check.pointer)) {
+            const nlohmann::json& value = state.at(check.pointer);
+            r.actual =
+                Shortened(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+            r.holds = Holds(value, check.op, check.value);
         }
     } catch (const nlohmann::json::exception&) {
         // An array index too large to represent: nothing is there.
     }
-    if (holds)
+    return r;
+}
+
+std::optional<std::string> CheckExpect(const ScriptCommand& expect, const nlohmann::json& state) {
+    const CheckResult r = Check(expect, state);
+    if (r.holds)
         return std::nullopt;
-    return Where(expect.line) + expect.text + " failed: actual " + Shortened(actual);
+    return Where(expect.line) + expect.text + " failed: actual " + r.actual;
 }
 
 }  // namespace engine

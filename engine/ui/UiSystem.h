@@ -47,6 +47,9 @@ public:
     // topmost first; true when there is at least one.
     bool RaycastAll(glm::vec2 screenPoint, std::vector<Widget*>& results) const;
     bool IsOverUi(glm::vec2 screenPoint) const;
+    // The control that a press on `hit` goes to: the nearest enabled widget at or above
+    // it (up to its canvas) that handles pointers, or null when the element absorbs it.
+    static Widget* HandlerOf(Widget& hit);
 
     // The element holding the oldest live press (its control, or the element that
     // absorbed it), or null.
@@ -75,7 +78,6 @@ private:
     void Visit(const Visitor& visit) const;
     void VisitObject(Object& o, const WidgetState& parent, const Visitor& visit, bool root) const;
     Widget* HandlerUnder(glm::vec2 point) const;
-    static Widget* HandlerOf(Widget& hit);
     bool IsHandling(const Widget& w) const;
 
     void BeginPress(const Touch& t);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/Widget.h"
 
@@ -14,6 +15,15 @@ bool Window::IsOpen() const {
 
 Widget* Window::Panel() const {
     return GetObject().GetComponent<Widget>();
+}
+
+void Window::SetCloseControl(Button* button) {
+    if (Button* old = close_.Get())
+        old->OnClick.Unsubscribe(closeClick_);
+    closeClick_ = {};
+    close_ = Ref<Button>(button);
+    if (button)
+        closeClick_ = button->OnClick.Subscribe(*this, [this] { Close(); });
 }
 
 void Window::StopPop() {

@@ -4,12 +4,16 @@
 // so it also plays while the game is paused); closing switches it off at once.
 // OnOpened and OnClosed are raised only when the state really changes. The state is
 // the object's own active flag, so a panel placed switched off starts closed.
+// A window may have a close control: a button whose click closes it (usually a
+// cross in its corner), which automation presses to close the window.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Tween.h"
 
 namespace engine {
 
+class Button;
 class Widget;
 
 class Window : public Component {
@@ -22,6 +26,11 @@ public:
     void SetOpen(bool open) { open ? Open() : Close(); }
     bool IsOpen() const;
 
+    // Its click closes this window from now on (a previous close control no longer
+    // does); null for none. The subscription ends with this window.
+    void SetCloseControl(Button* button);
+    Button* CloseControl() const { return close_.Get(); }
+
     float popDuration = 0.2f;
     float popFromScale = 0.85f;
 
@@ -30,6 +39,8 @@ private:
     void StopPop();
 
     Tween pop_;
+    Ref<Button> close_;
+    Subscription closeClick_;
 };
 
 }  // namespace engine

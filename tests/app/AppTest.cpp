@@ -177,6 +177,10 @@ TEST_F(AppTest, BadInvocationsExitWithTwoAndAShortReason) {
         {headless + WriteScript(longLine + "\n", "long.txt"), "line 1: unknown command"},
         {headless + WriteScript("frames 2\npress NoSuchButton\n", "press.txt"),
          "line 2: press: no active widget object named 'NoSuchButton'"},
+        {headless + WriteScript("press Title\n", "label.txt"),
+         "line 1: press: 'Title' is a text label, not a control"},
+        {headless + WriteScript("wait-until /scene == 1 timeout soon\n", "until.txt"),
+         "line 1: wait-until: timeout"},
         {headless +
              WriteScript("frames 1\nscreenshot " + (dir / "shot.png").string() + "\n", "shot.txt"),
          "line 2: screenshot needs a window"},
@@ -203,6 +207,20 @@ TEST_F(AppTest, AFailedExpectStopsTheScriptWithExitOne) {
               std::string::npos)
         << r.output;
     // The script stops at the failure: the dump after it never runs.
+    EXPECT_TRUE(Dumps(r.stdoutOnly).empty()) << r.stdoutOnly;
+}
+
+// A wait-until that runs out of time fails like an expect, naming the value it saw.
+TEST_F(AppTest, AWaitUntilThatTimesOutExitsWithOne) {
+    const std::string script = WriteScript(
+        "wait-until /scene == \"MainMenu\"\nwait-until /scene == \"GameScene\" timeout 0.5\n"
+        "dump\n");
+    const RunResult r = Run("--headless --script " + script);
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.stderrOnly.find("script line 2: wait-until /scene == \"GameScene\" timeout 0.5 "
+                                "failed: actual \"MainMenu\" (after 0.5 seconds)"),
+              std::string::npos)
+        << r.output;
     EXPECT_TRUE(Dumps(r.stdoutOnly).empty()) << r.stdoutOnly;
 }
 

@@ -42,6 +42,17 @@ TEST(ScriptParse, MalformedLinesAreRefusedWithTheirLineNumber) {
         {"expect /game/wave >= \"2\"\n", ">= compares numbers only"},
         {"expect /game/wave < true\n", "< compares numbers only"},
         {"# comment\n\n   \nexpect /x == 1 2\n", "line 4: expect: the value is not JSON"},
+        {"wait-until /scene\n", "line 1: wait-until takes"},
+        {"wait-until scene == 1\n", "wait-until: the JSON pointer must start with '/'"},
+        {"wait-until /scene =~ 1\n", "not '=~'"},
+        {"wait-until /scene == MainMenu timeout 2\n", "wait-until: the value is not JSON"},
+        {"wait-until /frame > \"2\"\n", "wait-until: > compares numbers only"},
+        {"wait-until /frame > 2 timeout\n", "wait-until: the value is not JSON"},
+        {"wait-until /frame > 2 timeout -1\n", "wait-until: timeout takes a number of seconds"},
+        {"wait-until /frame > 2 timeout 86401\n", "wait-until: timeout"},
+        {"wait-until /frame > 2 timeout nan\n", "wait-until: timeout"},
+        {"wait-until /frame > 2 timeout 1 2\n", "wait-until: the value is not JSON"},
+        {"wait-until /frame > timeout 2\n", "wait-until: the value is not JSON"},
     };
     for (const Case& c : cases) {
         const auto result = ParseScript(c.script);
@@ -86,6 +97,34 @@ TEST(ScriptParse, EveryCommandReadsItsArguments) {
     EXPECT_EQ(c[6].value, "Game Scene");
     EXPECT_TRUE(c[7].value.is_null());
     EXPECT_EQ(c[8].argument, "out.png");
+}
+
+// The value of wait-until runs up to an optional "timeout SECONDS" at the end.
+TEST(ScriptParse, WaitUntilReadsItsCheckAndTimeout) {
+    struct Case {
+        std::string line;
+        nlohmann::json value;
+        double timeout;
+    };
+    const Case cases[] = {
+        {"wait-until /scene == \"GameScene\"", "GameScene", engine::kDefaultWaitUntilSeconds},
+        {"wait-until /scene == \"GameScene\" timeout 2.5", "GameScene", 2.5},
+        {"wait-until /game/wave >= 2   timeout 0  ", 2, 0.0},
+        {"wait-until /ui/Label/text == \"a timeout 5\"", "a timeout 5",
+         engine::kDefaultWaitUntilSeconds},
+        {"wait-until /ui/Label/text == \"timeout\" timeout 86400", "timeout", 86400.0},
+        {"wait-until /objects == [\"timeout\", 5]", nlohmann::json::array({"timeout", 5}),
+         engine::kDefaultWaitUntilSeconds},
+    };
+    for (const Case& c : cases) {
+        const auto result = ParseScript(c.line + "\n");
+        ASSERT_TRUE(result.Ok()) << c.line << ": " << result.error;
+        const ScriptCommand& w = result.commands.at(0);
+        EXPECT_EQ(w.kind, ScriptCommand::Kind::WaitUntil) << c.line;
+        EXPECT_EQ(w.value, c.value) << c.line;
+        EXPECT_EQ(w.seconds, c.timeout) << c.line;
+    }
+    EXPECT_EQ(engine::kDefaultWaitUntilSeconds, 30.0);
 }
 
 TEST(ScriptLoad, AFolderOrAMissingFileIsAnError) {

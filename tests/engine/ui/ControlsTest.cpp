@@ -1,5 +1,6 @@
 #include "UiTestSupport.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Switch.h"
@@ -180,6 +181,43 @@ TEST_F(UiTest, WindowPopsOpenEvenWhileTheGameIsPaused) {
     EXPECT_FLOAT_EQ(panel.alpha, 1.0f);
     window.Open(false);
     EXPECT_FLOAT_EQ(panel.scale.x, 1.0f);
+}
+
+// A tap on the close control closes its window; a replaced one no longer does, and
+// neither does one whose window is gone.
+TEST_F(UiTest, WindowClosesByItsCloseControl) {
+    auto& panel = Make<Image>("panel", UiAnchor::Center, {0, 0}, {500, 500});
+    auto& window = panel.GetObject().AddComponent<Window>();
+    auto& cross = Make<Button>("cross", UiAnchor::TopRight, {0, 0}, {80, 80}, &panel.GetObject());
+    auto& outside = Make<Button>("outside", UiAnchor::Top, {0, 20}, {100, 100});
+    const glm::vec2 crossAt = cross.VisualRect().Center();
+    const glm::vec2 outsideAt = outside.VisualRect().Center();
+    int closed = 0;
+    window.OnClosed.Subscribe([&] { ++closed; });
+
+    window.SetCloseControl(&cross);
+    EXPECT_EQ(window.CloseControl(), &cross);
+    Tap(crossAt);
+    EXPECT_FALSE(window.IsOpen());
+    EXPECT_EQ(closed, 1);
+
+    window.Open(false);
+    window.SetCloseControl(&outside);
+    Tap(crossAt);
+    EXPECT_TRUE(window.IsOpen());
+    Tap(outsideAt);
+    EXPECT_FALSE(window.IsOpen());
+    EXPECT_EQ(closed, 2);
+
+    window.SetCloseControl(nullptr);
+    EXPECT_EQ(window.CloseControl(), nullptr);
+    EXPECT_TRUE(outside.OnClick.Empty());
+
+    window.SetCloseControl(&outside);
+    engine.Destroy(window);
+    Step();
+    EXPECT_TRUE(outside.OnClick.Empty());
+    Tap(outsideAt);  // no closing of a window that is gone
 }
 
 TEST_F(UiTest, SwitchShowsExactlyOneLook) {
