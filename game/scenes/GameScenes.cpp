@@ -12,6 +12,7 @@
 #include "game/progression/DataManager.h"
 #include "game/progression/GameData.h"
 #include "game/progression/InGameData.h"
+#include "game/progression/SaveData.h"
 #include "game/progression/SaveManager.h"
 #include "game/scenes/ArenaTemplates.h"
 #include "game/screens/GameIcons.h"
@@ -53,6 +54,10 @@ nlohmann::json DumpGame(engine::Engine& e) {
                     {"mana", d.GetMana()},     {"exp", d.Exp()},
                     {"coins", d.Coin()},       {"kills", d.EnemiesKilled()}};
         nlohmann::json& run = j["run"];
+        int bought = 0;
+        for (int f = 0; f < kUpgradeFamilyCount; ++f)
+            bought += d.IncreaseLevelOf(static_cast<UpgradeFamily>(f));
+        run["bought"] = bought;  // this run's upgrade purchases
         run["towerStands"] = Tower::Instance && !Tower::Instance->GetObject().IsDestroyRequested();
         if (GameSpeedManager::Instance) {
             run["speedStep"] = GameSpeedManager::Instance->Index();
@@ -65,11 +70,13 @@ nlohmann::json DumpGame(engine::Engine& e) {
     if (DataManager::Instance) {
         j["data"] = {{"coins", DataManager::Instance->GameData().Coin}};
         if (SaveManager::Instance) {
-            const auto text = SaveManager::Instance->Files().Load(SaveManager::kSaveName);
-            const nlohmann::json saved =
-                text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-            if (saved.is_object() && saved.contains("Coin"))
-                j["data"]["savedCoins"] = saved["Coin"];
+            if (const auto text = SaveManager::Instance->Files().Load(SaveManager::kSaveName)) {
+                try {
+                    j["data"]["savedCoins"] = SaveData::FromJson(*text).data.Coin;
+                } catch (const SaveFormatError&) {
+                    j["data"]["savedCoins"] = nullptr;  // a save that does not read
+                }
+            }
         }
     }
     return j;
