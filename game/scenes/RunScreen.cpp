@@ -365,7 +365,7 @@ engine::Button& TwoLineButton(Object& card, const std::string& name, const std::
 }
 
 void BuildGameOverPanel(Object& canvas, UIController& screen) {
-    Object& card = Overlay(canvas, "GameOverPanel", {560, 680}, screen.GameOverPanelWindow);
+    Object& card = Overlay(canvas, "GameOverPanel", {560, 640}, screen.GameOverPanelWindow);
     Label(card, "GameOverTitle", "TOWER DOWN", 52.0f, Palette::Danger, UiAnchor::Top, {0, 32},
           {520, 64}, true);
     Label(card, "GameOverHint", "Bring it back and fight on", 26.0f, Palette::Muted, UiAnchor::Top,
@@ -405,7 +405,7 @@ engine::Ref<engine::Text> ReportLine(Object& card, const std::string& name,
 }
 
 void BuildEndPanel(Object& canvas, UIController& screen) {
-    Object& card = Overlay(canvas, "EndPanel", {560, 740}, screen.EndPanelWindow);
+    Object& card = Overlay(canvas, "EndPanel", {560, 620}, screen.EndPanelWindow);
     Label(card, "EndPanelTitle", "RUN OVER", 56.0f, Palette::Accent, UiAnchor::Top, {0, 32},
           {520, 68}, true);
     screen._endPanelWaveText = ReportLine(card, "EndPanelWaveText", "WAVE REACHED", 130.0f);
@@ -423,7 +423,8 @@ void BuildEndPanel(Object& canvas, UIController& screen) {
     screen._endPanelTapToContinueButton = engine::Ref<engine::Button>(
         Button(card, "EndPanelContinueButton", "CONTINUE", Palette::Good, 40.0f, UiAnchor::Top,
                {0, 490}, {460, 100}));
-    // The claim goes with the rewarded advertisement; until that is wired it stays hidden.
+    // The claim goes with the rewarded advertisement; until that is wired it stays hidden
+    // (showing it needs the card 120 units taller).
     engine::Button& claim = Button(card, "EndPanelClaimButton", "CLAIM x1.5", Palette::Gold, 36.0f,
                                    UiAnchor::Top, {0, 610}, {460, 96});
     claim.GetObject().SetActive(false);
