@@ -165,6 +165,30 @@ TEST_F(RunScreenTest, PageButtonsOpenSwitchAndCloseTheUpgradePanel) {
     }
 }
 
+// The gestures open the panel on its first page (not when it is open already) and close
+// it, as the page buttons do; the panel's open and close events tell the camera.
+TEST_F(RunScreenTest, SwipesOpenTheFirstPageAndCloseThePanel) {
+    StartRun();
+    int opened = 0;
+    int closed = 0;
+    Screen().MainPanelWindow->OnOpened.Subscribe([&opened] { ++opened; });
+    Screen().MainPanelWindow->OnClosed.Subscribe([&closed] { ++closed; });
+    Screen().MainPanelSwipeTurnOn();
+    EXPECT_TRUE(Screen().MainPanelWindow->IsOpen());
+    EXPECT_EQ(Screen().MainPanelButtonIndex(), 1);
+    EXPECT_EQ(Screen().LevelPanelButtonSwitch->State(), 0);
+    Screen().MainPanelTurnOn(UIController::kIncomePage);
+    Screen().MainPanelSwipeTurnOn();
+    EXPECT_EQ(Screen().MainPanelButtonIndex(), 3) << "already open: nothing";
+    Screen().MainPanelSwipeTurnOff();
+    EXPECT_FALSE(Screen().MainPanelWindow->IsOpen());
+    EXPECT_EQ(Screen().MainPanelButtonIndex(), 0);
+    EXPECT_EQ(Screen().LevelPanelButtonSwitch->State(), 3);
+    Screen().MainPanelSwipeTurnOff();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(closed, 1);
+}
+
 // While a boss is out its icon and the danger glow take the wave index's place.
 TEST_F(RunScreenTest, ABossSwapsTheWaveIndexForItsIconAndTheDangerGlow) {
     StartRun();
