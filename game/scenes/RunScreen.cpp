@@ -50,9 +50,9 @@ engine::Text& Label(Object& parent, const std::string& name, const std::string& 
     return label;
 }
 
-engine::Button& Button(Object& parent, const std::string& name, const std::string& caption,
-                       glm::vec4 color, float fontSize, glm::vec2 anchor, glm::vec2 position,
-                       glm::vec2 size) {
+engine::Button& PlaceButton(Object& parent, const std::string& name, const std::string& caption,
+                            glm::vec4 color, float fontSize, glm::vec2 anchor, glm::vec2 position,
+                            glm::vec2 size) {
     engine::Button& button = ui::MakeButton(parent, name, caption, color, fontSize);
     button.Place(anchor, position, size);
     button.disabledTint = kDisabledTint;
@@ -63,7 +63,7 @@ engine::Button& Button(Object& parent, const std::string& name, const std::strin
 engine::Button& IconButton(Object& parent, const std::string& name, GameIcon icon, glm::vec2 anchor,
                            glm::vec2 position, float size) {
     engine::Button& button =
-        Button(parent, name, "", Palette::PanelLight, 10.0f, anchor, position, {size, size});
+        PlaceButton(parent, name, "", Palette::PanelLight, 10.0f, anchor, position, {size, size});
     Icon(button.GetObject(), name + "Icon", icon, UiAnchor::Center, {0, 0}, size * 0.55f,
          Palette::Text);
     return button;
@@ -96,8 +96,8 @@ HealthBar& MakeRunBar(Object& panel, const std::string& name, const std::string&
 // The corner controls: MENU on the left; sound, music and pause on the right; the wave
 // number (or the boss mark) with the wave clock in the middle.
 void BuildTopRow(Object& canvas, UIController& screen, GameSpeedManager& speed) {
-    engine::Button& menu = Button(canvas, "MainMenuButton", "MENU", Palette::PanelLight, 28.0f,
-                                  UiAnchor::TopLeft, {20, 24}, {140, 72});
+    engine::Button& menu = PlaceButton(canvas, "MainMenuButton", "MENU", Palette::PanelLight, 28.0f,
+                                       UiAnchor::TopLeft, {20, 24}, {140, 72});
     screen._mainMenuButton = engine::Ref<engine::Button>(menu);
 
     Label(canvas, "WaveCaption", "WAVE", 20.0f, Palette::Muted, UiAnchor::Top, {0, 22}, {200, 24},
@@ -221,7 +221,7 @@ void BuildDangerGlow(Object& canvas, UIController& screen) {
 engine::Ref<UIButton> UpgradeButton(Object& page, const std::string& name, const std::string& title,
                                     glm::vec2 position, glm::vec2 size) {
     engine::Button& button =
-        Button(page, name, "", Palette::PanelLight, 10.0f, UiAnchor::TopLeft, position, size);
+        PlaceButton(page, name, "", Palette::PanelLight, 10.0f, UiAnchor::TopLeft, position, size);
     Object& o = button.GetObject();
     Label(o, name + "Title", title, 20.0f, Palette::Text, UiAnchor::Top, {0, 10},
           {size.x - 12.0f, 26.0f}, true);
@@ -278,9 +278,9 @@ void BuildUpgradePanel(Object& canvas, UIController& screen) {
     auto& marksSwitch = marks.AddComponent<engine::Switch>();
     for (int i = 0; i < 3; ++i) {
         const float x = -228.0f + 228.0f * static_cast<float>(i);
-        *fields[i] = engine::Ref<engine::Button>(Button(canvas, pages[i].first, pages[i].second,
-                                                        Palette::PanelLight, 28.0f,
-                                                        UiAnchor::Bottom, {x, -28}, {216, 84}));
+        *fields[i] = engine::Ref<engine::Button>(
+            PlaceButton(canvas, pages[i].first, pages[i].second, Palette::PanelLight, 28.0f,
+                        UiAnchor::Bottom, {x, -28}, {216, 84}));
         auto& mark = ui::MakeChild(marks, std::string(pages[i].first) + "Mark")
                          .AddComponent<engine::Image>(Palette::Accent);
         mark.Place(UiAnchor::Bottom, {x, -14}, {176, 8});
@@ -336,15 +336,15 @@ void BuildPauseOverlay(Object& canvas, GameSpeedManager& speed) {
     Object& card = Overlay(canvas, "PauseWindow", {520, 420}, speed._pauseWindow);
     Label(card, "PauseTitle", "PAUSED", 56.0f, Palette::Accent, UiAnchor::Top, {0, 40}, {480, 70},
           true);
-    engine::Button& resume = Button(card, "ResumeButton", "RESUME", Palette::Good, 40.0f,
-                                    UiAnchor::Top, {0, 150}, {380, 96});
+    engine::Button& resume = PlaceButton(card, "ResumeButton", "RESUME", Palette::Good, 40.0f,
+                                         UiAnchor::Top, {0, 150}, {380, 96});
     engine::Ref<GameSpeedManager> manager(speed);
     resume.OnClick.Subscribe(resume, [manager] {
         if (manager)
             manager->ResumeGameButton_Func();
     });
-    engine::Button& menu = Button(card, "PauseMenuButton", "MENU", Palette::PanelLight, 36.0f,
-                                  UiAnchor::Top, {0, 272}, {380, 96});
+    engine::Button& menu = PlaceButton(card, "PauseMenuButton", "MENU", Palette::PanelLight, 36.0f,
+                                       UiAnchor::Top, {0, 272}, {380, 96});
     menu.OnClick.Subscribe(menu, [] {
         if (GameManager::Instance)
             GameManager::Instance->MainMenuButton_Func();
@@ -355,7 +355,7 @@ void BuildPauseOverlay(Object& canvas, GameSpeedManager& speed) {
 engine::Button& TwoLineButton(Object& card, const std::string& name, const std::string& caption,
                               glm::vec4 color, float y, engine::Ref<engine::Text>& second) {
     engine::Button& button =
-        Button(card, name, "", color, 10.0f, UiAnchor::Top, {0, y}, {460, 104});
+        PlaceButton(card, name, "", color, 10.0f, UiAnchor::Top, {0, y}, {460, 104});
     const glm::vec4 ink = ui::TextOn(color);
     Label(button.GetObject(), name + "Caption", caption, 36.0f, ink, UiAnchor::Top, {0, 12},
           {440, 46}, true);
@@ -389,9 +389,9 @@ void BuildGameOverPanel(Object& canvas, UIController& screen) {
     progress._timeText = engine::Ref<engine::Text>(seconds);
     screen._progressBar = engine::Ref<ProgressBar>(progress);
 
-    screen._giveUpButton =
-        engine::Ref<engine::Button>(Button(card, "GiveUpButton", "GIVE UP", Palette::PanelLight,
-                                           32.0f, UiAnchor::Top, {0, 520}, {460, 88}));
+    screen._giveUpButton = engine::Ref<engine::Button>(
+        PlaceButton(card, "GiveUpButton", "GIVE UP", Palette::PanelLight, 32.0f, UiAnchor::Top,
+                    {0, 520}, {460, 88}));
 }
 
 // A line of the end panel's report: its name on the left, the figure on the right.
@@ -421,12 +421,12 @@ void BuildEndPanel(Object& canvas, UIController& screen) {
     screen._endPanelNewBestMark = engine::Ref<Object>(best.GetObject());
 
     screen._endPanelTapToContinueButton = engine::Ref<engine::Button>(
-        Button(card, "EndPanelContinueButton", "CONTINUE", Palette::Good, 40.0f, UiAnchor::Top,
-               {0, 490}, {460, 100}));
+        PlaceButton(card, "EndPanelContinueButton", "CONTINUE", Palette::Good, 40.0f, UiAnchor::Top,
+                    {0, 490}, {460, 100}));
     // The claim goes with the rewarded advertisement; until that is wired it stays hidden
     // (showing it needs the card 120 units taller).
-    engine::Button& claim = Button(card, "EndPanelClaimButton", "CLAIM x1.5", Palette::Gold, 36.0f,
-                                   UiAnchor::Top, {0, 610}, {460, 96});
+    engine::Button& claim = PlaceButton(card, "EndPanelClaimButton", "CLAIM x1.5", Palette::Gold,
+                                        36.0f, UiAnchor::Top, {0, 610}, {460, 96});
     claim.GetObject().SetActive(false);
     screen._endButtonClaimCoinButton = engine::Ref<engine::Button>(claim);
 }

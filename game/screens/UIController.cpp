@@ -151,18 +151,21 @@ void UIController::WireToggles() {
         sound->SetIsOn(prefs.GetInt(kSoundKey, 0) == 0);
     if (music)
         music->SetIsOn(prefs.GetInt(kMusicKey, 0) == 0);
-    const auto wire = [this, &prefs](engine::Toggle* toggle, const char* key, bool music) {
+    const auto wire = [this, &prefs](engine::Toggle* toggle, const char* key, bool isMusic) {
         if (!toggle)
             return;
-        toggle->OnOn.Subscribe(*this, [this, &prefs, key, music] {
+        const auto mute = [this, isMusic](bool isMute) {
+            isMusic ? MusicMute(isMute) : SoundMute(isMute);
+        };
+        toggle->OnOn.Subscribe(*this, [&prefs, key, mute] {
             prefs.SetInt(key, 0);
-            music ? MusicMute(false) : SoundMute(false);
+            mute(false);
         });
-        toggle->OnOff.Subscribe(*this, [this, &prefs, key, music] {
+        toggle->OnOff.Subscribe(*this, [&prefs, key, mute] {
             prefs.SetInt(key, 1);
-            music ? MusicMute(true) : SoundMute(true);
+            mute(true);
         });
-        music ? MusicMute(!toggle->IsOn()) : SoundMute(!toggle->IsOn());
+        mute(!toggle->IsOn());
     };
     wire(sound, kSoundKey, false);
     wire(music, kMusicKey, true);
