@@ -194,6 +194,10 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
                 break;
             if (ev.width > 0 && ev.height > 0)
                 size = {ev.width, ev.height};
+            if (ev.focusLost)
+                engine.GetInput().ReportFocusLost();
+            if (ev.backPressed)
+                engine.GetInput().ReportBackPressed();
             pointers = std::move(ev.pointers);
         }
         ui.SetScreenSize(glm::vec2(size));

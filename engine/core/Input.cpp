@@ -1,6 +1,7 @@
 #include "engine/core/Input.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -23,6 +24,8 @@ void Input::BeginFrame(const std::vector<PointerEvent>& events) {
     }
     primaryDown_ = false;
     primaryUp_ = false;
+    focusLost_ = std::exchange(pendingFocusLost_, false);
+    backPressed_ = std::exchange(pendingBackPressed_, false);
 
     std::vector<PointerEvent> deferred;
     std::vector<PointerEvent> pending;

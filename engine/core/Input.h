@@ -33,6 +33,14 @@ public:
     bool GetPrimaryButtonUp() const { return primaryUp_; }
     glm::vec2 PointerPosition() const { return pointer_; }
 
+    // Signals of the platform that hold for the one frame after they were reported:
+    // the window lost its focus or was minimised, and the back action (Escape, a
+    // phone's back button). The backend reports them between frames.
+    void ReportFocusLost() { pendingFocusLost_ = true; }
+    void ReportBackPressed() { pendingBackPressed_ = true; }
+    bool FocusLost() const { return focusLost_; }
+    bool BackPressed() const { return backPressed_; }
+
     int TouchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
     const std::vector<Touch>& Touches() const { return touches_; }
@@ -47,6 +55,10 @@ private:
     bool primaryDown_ = false;
     bool primaryHeld_ = false;
     bool primaryUp_ = false;
+    bool focusLost_ = false;
+    bool backPressed_ = false;
+    bool pendingFocusLost_ = false;
+    bool pendingBackPressed_ = false;
 };
 
 }  // namespace engine

@@ -24,8 +24,12 @@ inline constexpr std::int64_t kMousePointerId = -1;
 struct PlatformEvents {
     std::vector<PointerEvent> pointers;
     bool quitRequested = false;
+    // The window lost the keyboard focus, was minimised or the app went to the
+    // background: a game pauses itself.
     bool focusLost = false;
     bool focusGained = false;
+    // The back action: Escape on a keyboard, the back button of a phone.
+    bool backPressed = false;
     int width = 0;  // current drawable size in pixels (0 = unchanged)
     int height = 0;
 };

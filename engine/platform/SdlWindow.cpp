@@ -183,7 +183,8 @@ void SdlWindow::Translate(const SDL_Event& event, PlatformEvents& out) {
             out.focusGained = true;
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 out.focusLost = true;
                 CancelPointers(out);
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
@@ -192,6 +193,13 @@ void SdlWindow::Translate(const SDL_Event& event, PlatformEvents& out) {
                 const glm::ivec2 size = DrawableSize();
                 out.width = size.x;
                 out.height = size.y;
+            }
+            break;
+        case SDL_KEYDOWN:
+            // A held key repeats; the back action counts once per press.
+            if (event.key.repeat == 0 &&
+                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+                out.backPressed = true;
             }
             break;
         case SDL_MOUSEBUTTONDOWN:

@@ -1,6 +1,6 @@
 #pragma once
 // The game's window with its OpenGL context, and the platform's events: pointers
-// (mouse and touch), quit, focus and size changes.
+// (mouse and touch), quit, focus, minimise, the back key and size changes.
 #include <glm/glm.hpp>
 
 #include <cstdint>

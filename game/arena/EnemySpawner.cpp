@@ -18,6 +18,7 @@
 #include "game/core/Helpers.h"
 #include "game/core/StaticInstance.h"
 #include "game/progression/InGameData.h"
+#include "game/screens/UIController.h"
 
 namespace quadrant {
 namespace {
@@ -317,6 +318,8 @@ void EnemySpawner::DebugStr(const EnemyTypeSO& kind) {
 void EnemySpawner::SetWaveValueText(std::string health, std::string damage) {
     _waveHealthText = std::move(health);
     _waveDamageText = std::move(damage);
+    if (UIController::Instance)
+        UIController::Instance->SetWaveValueText({_waveHealthText, _waveDamageText});
 }
 
 EnemySpawner::SideCounts EnemySpawner::CountsOf(EnemyType type) const {

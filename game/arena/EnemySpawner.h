@@ -108,7 +108,7 @@ private:
     void SpawnEnemyByType(const std::shared_ptr<const EnemyTypeSO>& kind, Timers& timers,
                           Timers& intervals);
     void EnemySetColor(Enemy& enemy, ColorType color);
-    // Hook for the in-run screen's wave value texts.
+    // Keeps the wave's value texts and hands them to the in-run screen.
     void SetWaveValueText(std::string health, std::string damage);
     const std::vector<engine::Ref<engine::Object>>& SpawnPointsOf(Direction side) const;
     engine::ObjectPool* PoolOf(const EnemyTypeSO& kind);

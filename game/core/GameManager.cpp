@@ -1,6 +1,11 @@
 #include "game/core/GameManager.h"
 
+#include "game/arena/EnemySpawner.h"
+#include "game/arena/Tower.h"
+#include "game/core/GameSpeedManager.h"
 #include "game/core/Loader.h"
+#include "game/progression/InGameData.h"
+#include "game/screens/UIController.h"
 
 namespace quadrant {
 namespace {
@@ -31,7 +36,8 @@ void GameManager::ChangeGameState(GameStates state) {
             Loader::Load(Loader::Scene::GameScene);
             break;
         case GameStates::Lose:
-            break;  // the loss is handled with the run's screens
+            HandleLose();
+            break;
         case GameStates::Pause:
             break;
         case GameStates::Revive:
@@ -61,6 +67,47 @@ void GameManager::MainMenuButton_Func() {
 
 void GameManager::RestartButton_Func() {
     Loader::Load(Loader::Scene::GameScene);
+}
+
+namespace {
+
+int CurrentWave() {
+    return EnemySpawner::Instance ? EnemySpawner::Instance->WaveIndex() : 0;
+}
+
+// A tower stands until it is destroyed; one whose destruction was asked for this frame
+// is already lost.
+bool TowerStands() {
+    return Tower::Instance && !Tower::Instance->GetObject().IsDestroyRequested();
+}
+
+}  // namespace
+
+void GameManager::GameOverControl() {
+    if (!InGameData::Instance || InGameData::Instance->GetHealth() > 0.0f)
+        return;
+    if (!TowerStands())
+        return;  // this tower's loss was handled already
+    ChangeGameState(GameStates::Lose);
+}
+
+void GameManager::HandleLose() {
+    if (GameSpeedManager::Instance)
+        GameSpeedManager::Instance->GameOverTimeSpeedControl();
+    if (TowerStands())
+        Tower::Instance->DestroySelf();
+    if (UIController::Instance)
+        UIController::Instance->GameOverUIControl(CurrentWave());
+    ChangeGameState(GameStates::Pause);
+}
+
+void GameManager::ReviveGame(bool isSuperRevive) {
+    if (OnReviveTower.Empty())
+        return;
+    OnReviveTower(isSuperRevive, CurrentWave());
+    if (GameSpeedManager::Instance)
+        GameSpeedManager::Instance->ReviveTimeSpeedButton();
+    OnReviveTower.Clear();
 }
 
 }  // namespace quadrant

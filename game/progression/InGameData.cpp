@@ -9,6 +9,7 @@
 #include "game/progression/DataManager.h"
 #include "game/progression/GameData.h"
 #include "game/screens/HealthBar.h"
+#include "game/screens/UIController.h"
 
 namespace quadrant {
 
@@ -39,9 +40,25 @@ void InGameData::OnStart() {
     Setup(false);
 }
 
-// The loss and its screens come with the game manager's lose check; until then a hit
-// only lowers the health and OnDamageTower has no listener of the game manager.
-void InGameData::AttachLoseCheck() {}
+// The game manager outlives the run, so the check is attached with this run's
+// statistics as its owner: once per run, and gone with the run.
+void InGameData::AttachLoseCheck() {
+    OnDamageTower.Subscribe(*this, [] {
+        if (GameManager::Instance)
+            GameManager::Instance->GameOverControl();
+    });
+}
+
+// The screen's counters pop when experience or coins come in.
+void InGameData::PlayCounter(bool experience) const {
+    UIController* screen = UIController::Instance.Get();
+    if (!screen)
+        return;
+    const engine::Ref<engine::TextAnimation>& animation =
+        experience ? screen->ExpTextAnimation : screen->CoinTextAnimation;
+    if (animation)
+        animation->Play();
+}
 
 const GameData& InGameData::Data() const {
     if (_dataManager)
@@ -197,9 +214,11 @@ void InGameData::UseMana(float manaAmount) {
 void InGameData::AddExpPerEnemy() {
     _exp = SaturatingAdd(_exp, engine::RoundHalfEven(GetExperiencePerEnemy()));
     _enemiesKilled = SaturatingAdd(_enemiesKilled, 1);
+    PlayCounter(true);
 }
 void InGameData::AddCoinPerEnemy() {
     _coin = SaturatingAdd(_coin, engine::RoundHalfEven(GetCoinPerEnemy()));
+    PlayCounter(false);
 }
 void InGameData::AddExpPerWave() {
     _exp = SaturatingAdd(_exp, engine::RoundHalfEven(GetExperiencePerWave()));
@@ -223,6 +242,7 @@ int InGameData::GetReviveExpValue(bool isSuper, int waveIndex) const {
 void InGameData::ReviveSetup(bool isSuperRevive, int waveIndex) {
     Setup(!isSuperRevive);
     _exp = SaturatingAdd(_exp, GetReviveExpValue(isSuperRevive, waveIndex));
+    PlayCounter(true);
 }
 
 }  // namespace quadrant

@@ -159,6 +159,7 @@ private:
     void ReviveSetup(bool isSuperRevive, int waveIndex);
     // Where the game manager's lose check attaches to OnDamageTower.
     void AttachLoseCheck();
+    void PlayCounter(bool experience) const;
     void Announce();
     void RegenerateHealth(float dt);
     void RegenerateMana(float dt);

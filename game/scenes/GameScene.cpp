@@ -14,6 +14,7 @@
 #include "game/progression/InGameData.h"
 #include "game/scenes/ArenaTemplates.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/RunScreen.h"
 #include "game/scenes/SceneProps.h"
 #include "game/scenes/UiFactory.h"
 #include "game/screens/GameIcons.h"
@@ -144,48 +145,6 @@ void BuildStage(engine::Engine& e) {
     BuildFloor(e);
     BuildBorder(e);
     BuildSpawnGates(e);
-}
-
-// A bar of the run's screen with its icon on the left: the slider draws itself,
-// HealthBar moves it.
-HealthBar& MakeRunBar(Object& canvas, const std::string& name, GameIcon icon, glm::vec4 fill,
-                      float y, float height) {
-    constexpr float kIconSize = 44.0f;
-    auto& mark = ui::MakeChild(canvas, name + "Icon").AddComponent<engine::Image>();
-    mark.icon = IconIndex(icon);
-    mark.preserveAspect = true;
-    mark.Place(engine::UiAnchor::Top, {-292.0f, y + 0.5f * (height - kIconSize)},
-               {kIconSize, kIconSize});
-    engine::Slider& slider = ui::MakeBar(canvas, name, fill, {0.03f, 0.04f, 0.08f, 1.0f});
-    slider.Place(engine::UiAnchor::Top, {26.0f, y}, {560.0f, height});
-    slider.cornerRadius = 0.5f * height;
-    if (Object* fillObject = slider.GetObject().FindDescendant(name + "Fill")) {
-        if (auto* fillImage = fillObject->GetComponent<engine::Image>())
-            fillImage->cornerRadius = 0.5f * height;
-    }
-    auto& bar = slider.GetObject().AddComponent<HealthBar>();
-    bar._healthSlider = engine::Ref<engine::Slider>(slider);
-    return bar;
-}
-
-// The menu button in the corner and, on one rounded panel below it, the health and
-// mana bars.
-void BuildRunScreen(engine::Engine& e, InGameData& data) {
-    Object& canvas = ui::MakeCanvas(e, "GameCanvas");
-    auto& panel = ui::MakePanel(canvas, "HudPanel", {0.06f, 0.08f, 0.15f, 0.88f}, 26.0f);
-    panel.raycastTarget = false;  // taps on it still turn the tower
-    panel.Place(engine::UiAnchor::Top, {0.0f, 112.0f}, {680.0f, 116.0f});
-    data._healthBar = engine::Ref<HealthBar>(
-        MakeRunBar(canvas, "HealthBar", GameIcon::Heart, ui::Palette::Danger, 130.0f, 34.0f));
-    data._manaBar = engine::Ref<HealthBar>(
-        MakeRunBar(canvas, "ManaBar", GameIcon::Mana, ui::Palette::Accent, 180.0f, 26.0f));
-    engine::Button& menu =
-        ui::MakeButton(canvas, "MainMenuButton", "MENU", ui::Palette::PanelLight, 30.0f);
-    menu.Place(engine::UiAnchor::TopLeft, {20, 24}, {170, 72});
-    menu.OnClick.Subscribe(menu, [] {
-        if (GameManager::Instance)
-            GameManager::Instance->MainMenuButton_Func();
-    });
 }
 
 // Four points per side across the side's approach; the spawner never picks the last

@@ -2,14 +2,21 @@
 
 #include "engine/core/Resources.h"
 #include "game/arena/EnemySpawner.h"
+#include "game/arena/Tower.h"
 #include "game/arena/TowerController.h"
 #include "game/arena/TowerSpawner.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameSpeedManager.h"
 #include "game/core/GameStates.h"
 #include "game/core/Loader.h"
+#include "game/progression/DataManager.h"
+#include "game/progression/GameData.h"
 #include "game/progression/InGameData.h"
+#include "game/progression/SaveData.h"
+#include "game/progression/SaveManager.h"
 #include "game/scenes/ArenaTemplates.h"
 #include "game/screens/GameIcons.h"
+#include "game/screens/UIController.h"
 
 namespace quadrant {
 
@@ -46,6 +53,31 @@ nlohmann::json DumpGame(engine::Engine& e) {
         j["run"] = {{"health", d.GetHealth()}, {"maxHealth", d.GetTargetHealth()},
                     {"mana", d.GetMana()},     {"exp", d.Exp()},
                     {"coins", d.Coin()},       {"kills", d.EnemiesKilled()}};
+        nlohmann::json& run = j["run"];
+        int bought = 0;
+        for (int f = 0; f < kUpgradeFamilyCount; ++f)
+            bought += d.IncreaseLevelOf(static_cast<UpgradeFamily>(f));
+        run["bought"] = bought;  // this run's upgrade purchases
+        run["towerStands"] = Tower::Instance && !Tower::Instance->GetObject().IsDestroyRequested();
+        if (GameSpeedManager::Instance) {
+            run["speedStep"] = GameSpeedManager::Instance->Index();
+            run["paused"] = GameSpeedManager::Instance->IsPaused();
+        }
+        if (UIController::Instance)
+            run["revived"] = UIController::Instance->IsRevive();
+    }
+    // The lasting record: the coins in memory and the coins of the save file.
+    if (DataManager::Instance) {
+        j["data"] = {{"coins", DataManager::Instance->GameData().Coin}};
+        if (SaveManager::Instance) {
+            if (const auto text = SaveManager::Instance->Files().Load(SaveManager::kSaveName)) {
+                try {
+                    j["data"]["savedCoins"] = SaveData::FromJson(*text).data.Coin;
+                } catch (const SaveFormatError&) {
+                    j["data"]["savedCoins"] = nullptr;  // a save that does not read
+                }
+            }
+        }
     }
     return j;
 }

@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
 # Plays one scenario headless in a fresh data folder, as a new player would meet the
-# game: run.sh QUADRANT SCENARIO. The exit code is the game's: 0 when every expect held.
+# game: run.sh QUADRANT SCENARIO. A scenario NAME.txt may come with NAME.prefs.json,
+# the stored preferences the player already has (a finished guided run, say). The exit
+# code is the game's: 0 when every expect held.
 set -euo pipefail
 data="$(mktemp -d "${TMPDIR:-/tmp}/quadrant-e2e.XXXXXX")"
 trap 'rm -rf "$data"' EXIT
+prefs="${2%.txt}.prefs.json"
+if [[ -f "$prefs" ]]; then
+  mkdir -p "$data/data"
+  cp "$prefs" "$data/data/prefs.json"
+fi
 "$1" --headless --seed 1 --data-dir "$data/data" --script "$2"

@@ -129,5 +129,38 @@ TEST_F(SdlWindowTest, ReportsQuitFocusAndSize) {
     EXPECT_GT(window_->RefreshRate(), 0);
 }
 
+SDL_Event Key(SDL_Keycode key, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.repeat = repeat;
+    return e;
+}
+
+// What makes a game pause itself: losing the focus or being minimised, and the back
+// action (Escape, a phone's back button), once per press.
+TEST_F(SdlWindowTest, ReportsFocusLossMinimiseAndTheBackAction) {
+    struct Case {
+        const char* name;
+        std::vector<SDL_Event> events;
+        bool focusLost;
+        bool back;
+    };
+    const Case cases[] = {
+        {"focus lost", {Window(SDL_WINDOWEVENT_FOCUS_LOST)}, true, false},
+        {"minimised", {Window(SDL_WINDOWEVENT_MINIMIZED)}, true, false},
+        {"Escape", {Key(SDLK_ESCAPE)}, false, true},
+        {"a phone's back button", {Key(SDLK_AC_BACK)}, false, true},
+        {"a held Escape repeating", {Key(SDLK_ESCAPE, 1)}, false, false},
+        {"another key", {Key(SDLK_SPACE)}, false, false},
+        {"nothing", {}, false, false},
+    };
+    for (const Case& c : cases) {
+        const PlatformEvents events = Deliver(c.events);
+        EXPECT_EQ(events.focusLost, c.focusLost) << c.name;
+        EXPECT_EQ(events.backPressed, c.back) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace engine

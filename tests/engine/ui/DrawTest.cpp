@@ -135,6 +135,38 @@ TEST_F(UiTest, TextScalesWithTheCanvasAndKeepsSpriteTags) {
     ExpectRectNear({draws[0].text.min, draws[0].text.max}, text.ScreenRect());
 }
 
+// A label with its own sprite set draws its tags as the set's icons, set before or
+// after the text; the text it was given stays as it was.
+TEST_F(UiTest, ALabelsSpriteSetPicksTheIconsOfItsTags) {
+    auto& text = Make<Text>("values", UiAnchor::Center, {0, 0}, {400, 80}, nullptr, "");
+    const auto drawn = [&] {
+        std::vector<UiDraw> draws;
+        ui.CollectDraws(draws);
+        return draws.empty() ? std::string("<nothing>") : draws[0].text.text;
+    };
+    struct Case {
+        const char* text;
+        std::vector<int> set;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"<sprite=0> 4.5 <sprite=1> 1.2", {2, 23}, "<sprite=2> 4.5 <sprite=23> 1.2"},
+        {"<sprite=0> 4.5 <sprite=1> 1.2", {}, "<sprite=0> 4.5 <sprite=1> 1.2"},
+        {"<sprite=5> past the set", {2}, "<sprite=5> past the set"},
+        {"<sprite=x> <sprite=> <sprite=0", {7}, "<sprite=x> <sprite=> <sprite=0"},
+        {"a<sprite=0>b<sprite=0>", {9}, "a<sprite=9>b<sprite=9>"},
+    };
+    for (const Case& c : cases) {
+        text.SetSpriteSet({});
+        text.SetText(c.text);
+        text.SetSpriteSet(c.set);
+        EXPECT_EQ(drawn(), c.expected) << c.text;
+        EXPECT_EQ(text.GetText(), c.text);
+        text.SetText(c.text);
+        EXPECT_EQ(drawn(), c.expected) << c.text << ", text set after the set";
+    }
+}
+
 TEST_F(UiTest, ControlLooksReachTheirLabels) {
     auto& button = Make<Button>("button", UiAnchor::Center, {0, 0}, {200, 100}, nullptr,
                                 glm::vec4(1, 0.2f, 0.2f, 1));

@@ -207,13 +207,11 @@ TEST_F(ArenaRun, WhileTheTowerHasNoHealthTheWaveClockAndSpawningStandStill) {
     EXPECT_EQ(Data().GetHealth(), 0.0f);
     const float clock = Spawner().WaveTimerUI();
     const std::size_t enemies = Enemies().size();
-    const float turretTimer = Turret(Direction::RightFront).GetTimer();
     Run(20.0f);
     EXPECT_EQ(Spawner().WaveTimerUI(), clock);
     EXPECT_EQ(Spawner().ColorChangeIndex(), 0);
     EXPECT_EQ(Enemies().size(), enemies);
-    EXPECT_EQ(Turret(Direction::RightFront).GetTimer(), turretTimer)
-        << "turrets gather no time either";
+    EXPECT_FALSE(Tower::Instance) << "the loss destroyed the tower with its turrets";
     EXPECT_EQ(Data().GetHealth(), 0.0f) << "held at 0";
 }
 
@@ -223,8 +221,7 @@ TEST_F(ArenaRun, ARevivePutsTheRunBackToTheStartOfItsWave) {
     Run(20.0f);
     ASSERT_FALSE(Enemies().empty());
     const auto oldTower = Tower::Instance;
-    Data().DamageTower(1000.0f);
-    TheTower().DestroySelf();
+    Data().DamageTower(1000.0f);  // the loss destroys the tower
     Run(1.0f);
     const int exp = Data().Exp();
     const int coins = Data().Coin();

@@ -14,8 +14,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameSpeedManager.h"
 #include "game/core/Loader.h"
+#include "game/progression/InGameData.h"
 #include "game/scenes/GameScenes.h"
+#include "game/screens/UIController.h"
 
 namespace {
 
@@ -102,7 +105,49 @@ TEST_F(ContrastTest, EveryTextOfEveryScreenStandsOutFromItsBackground) {
 
     StepUntil("GameScene");
     engine.Step(kStep);
-    EXPECT_GE(CheckTexts(), 1) << "the menu button's label";
+    EXPECT_GE(CheckTexts(), 10) << "the run's screen: bars, counters, wave, speed, pages";
+}
+
+// The run's panels and overlays, each opened as the player opens it: the upgrade
+// panel's pages with their buttons greyed and then affordable, the pause overlay, the
+// game-over panel and the end panel with its report.
+TEST_F(ContrastTest, EveryTextOfTheRunsPanelsStandsOutFromItsBackground) {
+    engine.Scenes().LoadNow(0);
+    engine.Step(kStep);
+    GameManager::Instance->ChangeGameState(GameStates::Starting);
+    StepUntil("GameScene");
+    engine.Step(kStep);
+    UIController& screen = *UIController::Instance;
+    const auto settle = [&] {  // a panel's pop runs its course
+        for (int i = 0; i < 20; ++i)
+            engine.Step(kStep);
+    };
+    for (const int page :
+         {UIController::kOffensivePage, UIController::kDefensivePage, UIController::kIncomePage}) {
+        screen.MainPanelTurnOn(page);
+        settle();
+        EXPECT_GE(CheckTexts(), 20) << "page " << page << ", nothing affordable";
+    }
+    for (int i = 0; i < 500; ++i)
+        InGameData::Instance->AddExpPerEnemy();
+    settle();
+    EXPECT_GE(CheckTexts(), 20) << "every upgrade affordable";
+
+    GameSpeedManager::Instance->PauseGameButton_Func();
+    settle();
+    EXPECT_GE(CheckTexts(), 23) << "the pause overlay";
+    GameSpeedManager::Instance->ResumeGameButton_Func();
+
+    InGameData::Instance->DamageTower(1.0e6f);
+    for (int i = 0; i < 70; ++i)
+        engine.Step(kStep);
+    ASSERT_TRUE(screen.GameOverPanelWindow->IsOpen());
+    EXPECT_GE(CheckTexts(), 27) << "the game-over panel";
+
+    screen.EndPanelWindow->Open();
+    settle();
+    ASSERT_FALSE(screen.GameOverPanelWindow->IsOpen());
+    EXPECT_GE(CheckTexts(), 30) << "the end panel";
 }
 
 }  // namespace
