@@ -53,7 +53,6 @@ private:
     bool waiting_ = false;
     double waitUntil_ = 0.0;
     const ScriptCommand* waitingFor_ = nullptr;  // a wait-until under way
-    double waitStarted_ = 0.0;
     std::vector<PointerEvent> pendingUps_;
     bool lifting_ = false;  // this frame lifts a tap's finger
     std::string failure_;
