@@ -385,8 +385,8 @@ Object& BuildTower(engine::Engine& e) {
         mount.GetTransform().SetLocalPosition(SideAxis(i) * kMountRadius +
                                               glm::vec3(0.0f, 1.35f, 0.0f));
         mount.GetTransform().SetLocalEulerAngles({0.0f, SideYaw(i), 0.0f});
-        // Over the turret, clear of it at its tallest (with the colour bonus).
-        BuildColorGlyph(e, mount, {0.0f, 3.05f, 0.0f}, 1.1f, true);
+        // Over the turret's outer edge, clear of it at its tallest (with the colour bonus).
+        BuildColorGlyph(e, mount, {0.0f, 2.75f, 0.7f}, 1.2f, true);
         tower.PlayerSpawmTransformList.emplace_back(mount);
     }
     // The volume in front of each mount reaches past the spawn points and covers the

@@ -18,9 +18,12 @@
 #include "game/scenes/SceneProps.h"
 #include "game/scenes/UiFactory.h"
 #include "game/screens/Billboard.h"
+#include "game/screens/BossBanner.h"
 #include "game/screens/CameraContoller.h"
+#include "game/screens/Destroy.h"
 #include "game/screens/GameIcons.h"
 #include "game/screens/HealthBar.h"
+#include "game/screens/TapMark.h"
 
 namespace quadrant {
 namespace {
@@ -175,12 +178,51 @@ Gate BuildSpawnGate(engine::Engine& e, int side) {
     return {engine::Ref<engine::MeshRenderer>(edge), engine::Ref<ColorGlyph>(glyph)};
 }
 
+// The arena's own marks over the 3D view, under the run's screen (whose panels cover
+// them): the ring where a tap landed and the banner that announces a boss.
+Object& BuildTapRing(engine::Engine& e) {
+    Object& o = e.CreateObject("TapMark");
+    auto& ring = o.AddComponent<engine::Image>(glm::vec4(0.7f, 0.95f, 1.0f, 0.9f));
+    ring.icon = IconIndex(GameIcon::Ring);
+    ring.preserveAspect = true;
+    ring.sizeDelta = {120.0f, 120.0f};
+    o.AddComponent<Destroy>(TapMark::kSeconds);
+    return o;
+}
+
+Object& BuildBossBanner(engine::Engine& e) {
+    Object& o = e.CreateObject("BossBanner");
+    auto& panel = o.AddComponent<engine::Image>(glm::vec4(0.09f, 0.03f, 0.1f, 0.92f));
+    panel.cornerRadius = 24.0f;
+    panel.Place(engine::UiAnchor::Top, {0.0f, 246.0f}, {560.0f, 92.0f});
+    auto& skull =
+        ui::MakeChild(o, "BossBannerIcon").AddComponent<engine::Image>(ui::Palette::Danger);
+    skull.icon = IconIndex(GameIcon::Skull);
+    skull.preserveAspect = true;
+    skull.Place(engine::UiAnchor::Left, {24.0f, 0.0f}, {60.0f, 60.0f});
+    ui::MakeLabel(o, "BossBannerText", BossBanner::kText, 44.0f, ui::Palette::Gold, true)
+        .Place(engine::UiAnchor::Center, {30.0f, 0.0f}, {440.0f, 70.0f});
+    o.AddComponent<Destroy>(BossBanner::kSeconds);
+    return o;
+}
+
+void BuildArenaMarks(engine::Engine& e) {
+    Object& canvas = ui::MakeCanvas(e, "ArenaCanvas", -1);
+    auto& taps = e.CreateObject("TapMarks").AddComponent<TapMark>();
+    taps._canvas = engine::Ref<Object>(canvas);
+    taps._markTemplate = BuildTapRing;
+    auto& banner = e.CreateObject("BossBanners").AddComponent<BossBanner>();
+    banner._canvas = engine::Ref<Object>(canvas);
+    banner._bannerTemplate = BuildBossBanner;
+}
+
 // The camera rig, a cool key light and the board.
 void BuildStage(engine::Engine& e) {
     BuildCameraRig(e);
     props::MakeSun(e, {58.0f, 80.0f, 0.0f}, 0.55f);
     BuildFloor(e);
     BuildBorder(e);
+    BuildArenaMarks(e);
 }
 
 // A bar of the run's screen with its icon on the left: the slider draws itself,

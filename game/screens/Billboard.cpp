@@ -4,14 +4,19 @@
 
 namespace quadrant {
 
-void Billboard::OnStart() {
+void Billboard::OnCreate() {
     cam = engine::Ref<engine::Object>(GetEngine().Find(engine::Camera::kMainCameraName));
+    Face();
+}
+
+void Billboard::OnLateUpdate() {
+    Face();
 }
 
 // Looking at (own position + camera forward) is the rotation whose forward is the
 // camera's forward, wherever the object stands; that rotation is kept in world space
 // and turned into this object's local one through its parent's world rotation.
-void Billboard::OnLateUpdate() {
+void Billboard::Face() {
     if (!cam)
         return;
     engine::Transform& self = GetTransform();

@@ -16,14 +16,18 @@ namespace quadrant {
 
 class Billboard : public engine::Component {
 public:
-    // The main camera's object, found at start-up ("Main Camera").
+    // The main camera's object, found when the billboard is first active ("Main Camera").
     engine::Ref<engine::Object> cam;
 
 protected:
-    void OnStart() override;
+    // Finds the camera and faces it at once, so a billboard made during a frame (a new
+    // tower's glyphs) is drawn turned.
+    void OnCreate() override;
     void OnLateUpdate() override;
 
 private:
+    void Face();
+
     glm::quat _facing{1.0f, 0.0f, 0.0f, 0.0f};  // the world rotation to show
     glm::quat _parentSeen{1.0f, 0.0f, 0.0f, 0.0f};
     std::uint64_t _cameraSeen = 0;  // change counter when the facing was taken

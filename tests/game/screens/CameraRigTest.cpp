@@ -158,6 +158,7 @@ TEST_F(ViewHelpersTest, ABillboardLooksAlongTheCameraWhereverItStands) {
         return glm::distance(b.Forward(), c.Forward()) < 1e-5f &&
                glm::distance(b.Up(), c.Up()) < 1e-5f;
     };
+    EXPECT_TRUE(facesCamera()) << "turned as soon as it is made";
     e.Step(kStep);
     EXPECT_TRUE(facesCamera()) << "parallel to the view, not turned toward the camera";
 
