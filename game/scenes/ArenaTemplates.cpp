@@ -165,7 +165,7 @@ struct EnemyLook {
     float colliderRadius;  // what the turrets' rays hit
     float glyphHeight;     // the colour glyph floats over the model...
     float glyphSize;
-    float barHeight;  // ...and the health bar over the glyph, clear of both from the camera
+    float barHeight;  // ...and the health bar over the glyph (the difference is up the screen)
     float barWidth;
     ColorType color;
 };
@@ -279,14 +279,14 @@ Tinted BuildEnemyModel(engine::Engine& e, Object& model, EnemyType kind) {
     return tinted;
 }
 
-// A small bar above the enemy: the slider holds the value, the fill mesh shows it.
-HealthBar& BuildEnemyHealthBar(engine::Engine& e, Object& root, const EnemyLook& look,
+// A small bar over the enemy's glyph, on the label that faces the camera: the slider
+// holds the value, the fill mesh shows it.
+HealthBar& BuildEnemyHealthBar(engine::Engine& e, Object& label, const EnemyLook& look,
                                bool isBoss) {
-    Object& bar = e.CreateObject("HealthBar", &root);
-    bar.GetTransform().SetLocalPosition({0.0f, look.barHeight, 0.0f});
+    Object& bar = e.CreateObject("HealthBar", &label);
+    bar.GetTransform().SetLocalPosition({0.0f, look.barHeight - look.glyphHeight, 0.0f});
     auto& slider = bar.AddComponent<engine::Slider>();
     auto& view = bar.AddComponent<HealthBar>();
-    bar.AddComponent<Billboard>();
     view._healthSlider = engine::Ref<engine::Slider>(slider);
     const float width = look.barWidth;
     const float height = isBoss ? 0.3f : 0.2f;
@@ -482,10 +482,14 @@ Object& BuildEnemy(engine::Engine& e, EnemyType kind) {
     enemy._killingBlowNumber = {{1.0f, 0.95f, 0.55f, 1.0f}, 22.0f, 0.7f, 1.2f, true};
     // Kills close together stack their rewards a line apart instead of overprinting.
     enemy._rewardCaption = {{1.0f, 0.85f, 0.3f, 1.0f}, 18.0f, 0.9f, 1.8f, false, 0.7f};
+    // One billboard over the model carries the colour glyph and, above it on the screen,
+    // the health bar, so an enemy costs one facing a frame.
+    Object& label = e.CreateObject("Label", &root);
+    label.GetTransform().SetLocalPosition({0.0f, look.glyphHeight, 0.0f});
+    label.AddComponent<Billboard>();
     enemy._healthBar =
-        engine::Ref<HealthBar>(BuildEnemyHealthBar(e, root, look, kind == EnemyType::BOS));
-    ColorGlyph& glyph =
-        BuildColorGlyph(e, root, {0.0f, look.glyphHeight, 0.0f}, look.glyphSize, true);
+        engine::Ref<HealthBar>(BuildEnemyHealthBar(e, label, look, kind == EnemyType::BOS));
+    ColorGlyph& glyph = BuildColorGlyph(e, label, glm::vec3(0.0f), look.glyphSize, false);
     glyph.SetColorType(look.color);
     enemy._colorGlyph = engine::Ref<ColorGlyph>(glyph);
     return root;

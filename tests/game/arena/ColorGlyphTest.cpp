@@ -4,6 +4,7 @@
 // colour.
 #include "game/arena/ColorGlyph.h"
 
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -50,10 +51,11 @@ bool Shows(const ColorGlyph* glyph, ColorType color) {
            glyph->_fill->GetColor("_BaseColor") == ColorGlyph::FillColor(color);
 }
 
+// Within the couple of degrees a billboard lets its parent turn before it turns again.
 bool FacesCamera(engine::Engine& e, const ColorGlyph& glyph) {
     const engine::Camera* camera = engine::Camera::Main(e);
-    return camera &&
-           glm::distance(glyph.GetTransform().Forward(), camera->GetTransform().Forward()) < 1e-4f;
+    return camera && glm::dot(glyph.GetTransform().Forward(), camera->GetTransform().Forward()) >
+                         std::cos(glm::radians(2.5f));
 }
 
 }  // namespace

@@ -28,6 +28,12 @@ constexpr float kStep = 1.0f / 60.0f;
 const glm::vec3 kShow{-6.0f, 0.0f, -6.0f};
 const glm::vec3 kHide{-3.5f, 0.0f, -3.5f};
 
+// Turns its object a little in every late update, as an aiming turret head does.
+class TurnsEveryLateUpdate : public engine::Component {
+protected:
+    void OnLateUpdate() override { GetTransform().Rotate({0.0f, 25.0f, 0.0f}); }
+};
+
 class ViewHelpersTest : public ::testing::Test {
 protected:
     void Run(float seconds) {
@@ -171,6 +177,20 @@ TEST_F(ViewHelpersTest, ABillboardLooksAlongTheCameraWhereverItStands) {
     camera.GetTransform().SetLocalPosition({0.0f, 0.0f, -60.0f});
     e.Step(kStep);
     EXPECT_TRUE(facesCamera()) << "a camera that only moves leaves the facing as it is";
+
+    // Switched off while the camera turns, it turns again when it is back.
+    bar.SetActive(false);
+    pivot.GetTransform().SetEulerAngles({60.0f, 300.0f, 0.0f});
+    e.Step(kStep);
+    bar.SetActive(true);
+    e.Step(kStep);
+    EXPECT_TRUE(facesCamera()) << "after it was away";
+
+    // Its parent turned by another component's late update, after the billboard was made.
+    enemy.AddComponent<TurnsEveryLateUpdate>();
+    e.Step(kStep);
+    e.Step(kStep);
+    EXPECT_TRUE(facesCamera()) << "turned after every late update of the frame";
 }
 
 TEST_F(ViewHelpersTest, ATimedObjectIsRemovedItsTimerAfterItBecameActive) {
