@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the arena's pictures, docs/screens/arena-portrait.png (720x1280) and
 # docs/screens/arena-landscape.png (1280x720): builds the optimised game and lets the
-# bot play the first fourteen seconds of a run at a fixed step, so the same pictures
+# bot play the first forty seconds of a run at a fixed step, so the same pictures
 # come out each time.
 # Usage: scripts/arena-screens.sh [OUTPUT DIR]
 set -euo pipefail
@@ -21,8 +21,8 @@ trap 'rm -rf "$work"' EXIT
 export QUADRANT_XVFB_SCREEN="${QUADRANT_XVFB_SCREEN:-1280x1280x24}"
 shoot() {  # NAME WIDTH HEIGHT
   cat >"$work/$1.txt" <<SCRIPT
-# The bot presses PLAY and plays; the picture is taken fourteen seconds in.
-wait 14
+# The bot presses PLAY and plays; the picture is taken forty seconds in.
+wait 40
 expect /scene == "GameScene"
 screenshot $dir/arena-$1.png
 SCRIPT
