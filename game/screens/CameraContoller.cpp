@@ -44,6 +44,14 @@ void CameraContoller::OnStart() {
     CamZoomSetup();
 }
 
+void CameraContoller::OnUpdate() {
+    if (_lookedAgain)
+        return;
+    _lookedAgain = true;
+    if (!IsAttached())
+        AttachInGameUI();
+}
+
 void CameraContoller::AttachInGameUI() {
     engine::Engine& e = GetEngine();
     engine::Object* panelObject = FindAnyByName(e, kPanelName);

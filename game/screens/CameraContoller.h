@@ -8,7 +8,8 @@
 // camera under the pivot, the panel's open and close events and the attack distance
 // upgrade button's click, then the first zoom. The panel and the button are found by
 // their object names ("MainPanelWindow", "AttackDistanceButton"), also while switched
-// off; a screen built later, or a test, hands them over with Attach.
+// off, and looked for once more on the first frame in case the run's screen makes them
+// when it first becomes active itself; a screen may also hand them over with Attach.
 #include <glm/glm.hpp>
 
 #include "engine/core/Engine.h"
@@ -56,8 +57,11 @@ public:
     // The camera's local depth for an attack distance.
     float DepthFor(float attackDistance) const { return -(_zoomMultiplier * attackDistance); }
 
+    bool IsAttached() const { return _panel && _attackDistanceButton; }
+
 protected:
     void OnStart() override;
+    void OnUpdate() override;
 
 private:
     // The run screen's panel and attack distance button, by object name.
@@ -67,6 +71,7 @@ private:
 
     engine::Ref<engine::Window> _panel;
     engine::Ref<engine::Button> _attackDistanceButton;
+    bool _lookedAgain = false;
 };
 
 }  // namespace quadrant

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -27,6 +28,15 @@ namespace {
 constexpr float kStep = 1.0f / 60.0f;
 const glm::vec3 kShow{-6.0f, 0.0f, -6.0f};
 const glm::vec3 kHide{-3.5f, 0.0f, -3.5f};
+
+// A screen that builds its widgets when it first becomes active.
+class ScreenMadeAtStart : public engine::Component {
+public:
+    std::function<void()> make;
+
+protected:
+    void OnStart() override { make(); }
+};
 
 // Turns its object a little in every late update, as an aiming turret head does.
 class TurnsEveryLateUpdate : public engine::Component {
@@ -60,7 +70,9 @@ class CameraRigTest : public ViewHelpersTest {
 protected:
     // The permanent attack distance is 8 + growth x level; a negative growth reaches
     // the small distances of the edge cases.
-    void Build(int level, float growth) {
+    // The widgets are made with the scene, or by the screen when it first becomes
+    // active (after the rig did).
+    void Build(int level, float growth, bool widgetsLater = false) {
         engine::Engine& e = Restart();
         engine::UiSystem::Install(e).SetScreenSize({720.0f, 1280.0f});
         CreateDataManagerObject(e);
@@ -68,18 +80,26 @@ protected:
         data.AttackDistanceLevel = level;
         data.AttackDistanceIncreaseMultiplier = growth;
         e.CreateObject("InGameData").AddComponent<InGameData>();
-        engine::Object& canvas = ui::MakeCanvas(e, "GameCanvas");
-        auto& panel = ui::MakePanel(canvas, CameraContoller::kPanelName, {0, 0, 0, 1});
-        window = &panel.GetObject().AddComponent<engine::Window>();
-        panel.GetObject().SetActive(false);
-        button = &ui::MakeButton(canvas, CameraContoller::kAttackDistanceButtonName, "+");
+        if (!widgetsLater)
+            MakeWidgets();
         pivot = &e.CreateObject("CameraPivot");
         pivot->GetTransform().SetPosition(kHide);
         camera = &e.CreateObject("Main Camera", pivot);
         engine::Object& rig = e.CreateObject("CameraContoller");
         controller = &rig.AddComponent<CameraContoller>();
         controller->_cameraPivotTransform = engine::Ref<engine::Object>(*pivot);
+        if (widgetsLater)
+            e.CreateObject("Screen").AddComponent<ScreenMadeAtStart>().make = [this] {
+                MakeWidgets();
+            };
         e.Step(kStep);
+    }
+    void MakeWidgets() {
+        engine::Object& canvas = ui::MakeCanvas(E(), "GameCanvas");
+        auto& panel = ui::MakePanel(canvas, CameraContoller::kPanelName, {0, 0, 0, 1});
+        window = &panel.GetObject().AddComponent<engine::Window>();
+        panel.GetObject().SetActive(false);
+        button = &ui::MakeButton(canvas, CameraContoller::kAttackDistanceButtonName, "+");
     }
     float Depth() const { return camera->GetTransform().LocalPosition().z; }
     glm::vec3 Pivot() const { return pivot->GetTransform().Position(); }
@@ -134,6 +154,15 @@ TEST_F(CameraRigTest, OpeningAndClosingThePanelMovesThePivotInAQuarterSecond) {
     Run(0.3f);
     EXPECT_LT(glm::distance(Pivot(), kHide), 1e-4f);
     EXPECT_FLOAT_EQ(Depth(), -35.0f) << "the depth is left alone";
+}
+
+TEST_F(CameraRigTest, WidgetsTheScreenMakesWhenItStartsAreFoundOnTheFirstFrame) {
+    Build(0, 0.1f, true);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(controller->IsAttached());
+    window->Open(false);
+    Run(0.3f);
+    EXPECT_LT(glm::distance(Pivot(), kShow), 1e-4f);
 }
 
 TEST_F(CameraRigTest, WidgetsHandedOverAgainAreAttachedOnce) {
