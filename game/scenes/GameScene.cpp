@@ -54,13 +54,12 @@ engine::MeshRenderer& Yawed(engine::MeshRenderer& r, float yaw = kBoardYaw) {
 // side (the bottom of the screen) and looks down toward RightFront; the camera is its
 // first child, on its depth axis, where CameraContoller puts it for the attack distance
 // (4.375 per unit) and from where it moves the pivot when the upgrade panel opens. The
-// pivot is drawn at twice the world's scale, so the camera stands 70 units out at the
-// start: far enough for a natural lens, near enough that the board fills a portrait
-// screen's width. The angles and the lens keep the whole board, its columns and the
-// tower between the top bars and the panel (the lower 40% of a portrait screen) when
-// the panel is open, and above the bottom controls when it is closed, at every
-// attack distance a run can reach (farther only shrinks the view toward the pivot),
-// and in landscape too.
+// pivot is scaled by two, so that depth puts the camera 70 units out at the start: far
+// enough for a natural lens, near enough that the board fills a portrait screen's
+// width. The angles and the lens keep the whole board, its columns and the tower below
+// the top bars and above the panel (the lower 40% of a portrait screen) when the panel
+// is open, and on the screen when it is closed, at every attack distance a run can
+// reach (farther only shrinks the view toward the pivot), in landscape too.
 constexpr float kRigPitch = 52.0f;
 constexpr float kRigScale = 2.0f;
 constexpr float kCameraTilt = 1.5f;  // looks a little below the pivot's axis
