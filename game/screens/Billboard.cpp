@@ -89,7 +89,6 @@ void Billboard::OnCreate() {
 }
 
 void Billboard::OnEnable() {
-    _faced = _faced && _slot >= 0;
     BillboardSet::Install(GetEngine()).Add(*this);
 }
 
