@@ -26,11 +26,18 @@ struct Arena {
     engine::Engine e;
 };
 
+// One frame of the run; a function of its own so that callgrind can count just this
+// (bench/callgrind_arena.sh). The barrier keeps the call from becoming a jump.
+__attribute__((noinline)) void ArenaFrame(engine::Engine& e) {
+    e.Step(kStep);
+    benchmark::ClobberMemory();
+}
+
 void RunFrame(benchmark::State& state, int warmup) {
     const auto count = static_cast<int>(state.range(0));
     Arena arena(count, warmup);
     for (auto _ : state)
-        arena.e.Step(kStep);
+        ArenaFrame(arena.e);
     state.SetItemsProcessed(state.iterations() * count);
 }
 
@@ -49,6 +56,11 @@ BENCHMARK(WalkingEnemies)
     ->Arg(5000)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(60);
-BENCHMARK(AttackingEnemies)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AttackingEnemies)
+    ->Arg(50)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(60);
 
 }  // namespace

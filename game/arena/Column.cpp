@@ -24,6 +24,14 @@ void Column::SetColor(ColorType color) {
     }
     if (_meshRenderer)
         _meshRenderer->SetPropertyBlock(block);
+    for (const auto& accent : _accents) {
+        if (accent)
+            accent->SetPropertyBlock(block);
+    }
+    for (const auto& glyph : _glyphs) {
+        if (glyph)
+            glyph->SetColorType(color);
+    }
 }
 
 }  // namespace quadrant

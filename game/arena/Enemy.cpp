@@ -3,6 +3,7 @@
 #include "engine/core/Tween.h"
 #include "engine/text/NumberFormat.h"
 #include "game/arena/AttackToPlayer.h"
+#include "game/arena/ColorGlyph.h"
 #include "game/arena/Dead.h"
 #include "game/arena/EnemyIdle.h"
 #include "game/arena/EnemySpawner.h"
@@ -99,6 +100,8 @@ void Enemy::Unsubscribe() {
 void Enemy::SetEnemyColor(ColorType enemyColor) {
     _myColor = enemyColor;
     GetObject().SetName(std::string(ColorTypeName(enemyColor)) + "=> Enemy");
+    if (_colorGlyph)
+        _colorGlyph->SetColorType(enemyColor);
 }
 
 void Enemy::SetEnemyTypeSO(std::shared_ptr<const EnemyTypeSO> enemyType) {

@@ -25,6 +25,7 @@
 namespace quadrant {
 
 class AttackToPlayer;
+class ColorGlyph;
 class Dead;
 class EnemyIdle;
 class EnemySpawner;
@@ -53,6 +54,8 @@ public:
     engine::FloatingTextStyle _killingBlowNumber;
     engine::FloatingTextStyle _rewardCaption;
     engine::Ref<HealthBar> _healthBar;
+    // The shape that names the enemy's colour; it follows every recolouring.
+    engine::Ref<ColorGlyph> _colorGlyph;
     std::string ExpAndCoinText;
 
     // Called by the spawner, in this order, each time it takes the enemy from its pool.

@@ -66,6 +66,7 @@ void EnemySpawner::SetUp() {
         _enemyTypeSOArray = {refs.Basic, refs.Slowly, refs.Speedy, refs.BOS};
     }
     _timers1 = _spawnTimes1 = _timers2 = _spawnTimes2 = _timers3 = _spawnTimes3 = Timers{};
+    _spawnsPerSide = {};
 }
 
 // Frozen while the tower is down: no clock, no colours, no spawns.
@@ -241,7 +242,9 @@ Enemy* EnemySpawner::CreateEnemy(const std::shared_ptr<const EnemyTypeSO>& kind,
     engine::ObjectPool* pool = PoolOf(*kind);
     if (!pool)
         return nullptr;
-    const glm::vec3 at = point->GetTransform().Position();
+    glm::vec3 at = point->GetTransform().Position();
+    if (!boss && _spawnSpread > 0.0f)
+        at += point->GetTransform().Right() * (_spawnSpread * NextSpread(side));
     const float yaw = random.Range(0.0f, 360.0f);
     engine::Object& o =
         pool->Get({at.x, kSpawnHeight, at.z}, engine::Transform::EulerToQuat({0.0f, yaw, 0.0f}));
@@ -257,6 +260,16 @@ Enemy* EnemySpawner::CreateEnemy(const std::shared_ptr<const EnemyTypeSO>& kind,
     enemy->Setup(health, damage);
     _allEnemiesList.emplace_back(*enemy);
     return enemy;
+}
+
+// The golden-ratio sequence: each next place falls into the largest gap the earlier
+// ones left, so enemies that follow each other from one side land well apart, and the
+// places take no draws from the run's random numbers.
+float EnemySpawner::NextSpread(Direction side) {
+    int& count = _spawnsPerSide[static_cast<std::size_t>(side) % _spawnsPerSide.size()];
+    const double place = std::fmod(0.5 + 0.6180339887498949 * static_cast<double>(count), 1.0);
+    count = count == std::numeric_limits<int>::max() ? 0 : count + 1;
+    return static_cast<float>(2.0 * place - 1.0);
 }
 
 void EnemySpawner::EnemySetColor(Enemy& enemy, ColorType color) {

@@ -49,6 +49,10 @@ public:
     std::vector<engine::Ref<Column>> LeftFrountColumnList;
     std::vector<engine::Ref<Column>> LeftRearColumnList;
     int _kacDalgadaBirBosGelir = 5;  // a boss every this many waves
+    // Enemies appear up to this far to either side of their spawn point (along the
+    // point's right axis), so those of one point do not walk on top of each other; the
+    // boss comes at its point itself.
+    float _spawnSpread = 0.0f;
 
     bool IsBOSSpawned = false;
     std::vector<engine::Ref<Coin>> AllCoinsList;
@@ -111,6 +115,8 @@ private:
     // Keeps the wave's value texts and hands them to the in-run screen.
     void SetWaveValueText(std::string health, std::string damage);
     const std::vector<engine::Ref<engine::Object>>& SpawnPointsOf(Direction side) const;
+    // Where the next enemy of `side` appears across its point, in -1..1.
+    float NextSpread(Direction side);
     engine::ObjectPool* PoolOf(const EnemyTypeSO& kind);
 
     std::vector<engine::Ref<Enemy>> _allEnemiesList;
@@ -127,6 +133,7 @@ private:
     float _timer = 0.0f;
     float _waveTimerUI = 0.0f;
     int denemeZar = 1;
+    std::array<int, 4> _spawnsPerSide{};
     std::map<EnemyType, std::unique_ptr<engine::ObjectPool>> _pools;
     std::string _waveHealthText;
     std::string _waveDamageText;

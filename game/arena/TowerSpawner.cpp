@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "game/arena/ColorGlyph.h"
 #include "game/arena/Player.h"
 #include "game/arena/Tower.h"
 #include "game/arena/TowerController.h"
@@ -66,6 +67,9 @@ void TowerSpawner::CreatePlayer(engine::Object& spawnPoint, Tower& tower, Direct
     t.SetPosition(spawnPoint.GetTransform().Position() + glm::vec3(0.0f, 1.0f, 0.0f));
     t.SetRotation(spawnPoint.GetTransform().Rotation());
     player.Setup();
+    // The mount's glyph names the turret's colour by shape.
+    if (auto* glyph = spawnPoint.GetComponentInChildren<ColorGlyph>(true))
+        glyph->SetColorType(color);
     if (auto material = GetPlayerMaterialToColor(color)) {
         for (const auto& mesh : player.PlayerMeshRenderers) {
             if (mesh)

@@ -12,6 +12,7 @@
 #include "engine/render/Trail.h"
 #include "engine/ui/Slider.h"
 #include "game/arena/Coin.h"
+#include "game/arena/ColorGlyph.h"
 #include "game/arena/Enemy.h"
 #include "game/arena/GameAssets.h"
 #include "game/arena/Player.h"
@@ -20,6 +21,7 @@
 #include "game/arena/TowerEnemyDetector.h"
 #include "game/audio/SoundLibrary.h"
 #include "game/core/Helpers.h"
+#include "game/screens/Billboard.h"
 #include "game/screens/HealthBar.h"
 
 namespace quadrant::arena {
@@ -161,7 +163,9 @@ const char* SideName(int side) {
 struct EnemyLook {
     float size;            // rough length of the model, for the muzzle
     float colliderRadius;  // what the turrets' rays hit
-    float barHeight;       // the health bar: high enough to clear the model from the camera
+    float glyphHeight;     // the colour glyph floats over the model...
+    float glyphSize;
+    float barHeight;  // ...and the health bar over the glyph (the difference is up the screen)
     float barWidth;
     ColorType color;
 };
@@ -169,15 +173,15 @@ struct EnemyLook {
 EnemyLook LookOf(EnemyType kind) {
     switch (kind) {
         case EnemyType::Basic:
-            return {1.0f, 1.0f, 1.4f, 1.3f, ColorType::Green};
+            return {1.0f, 1.0f, 0.95f, 0.85f, 1.75f, 1.3f, ColorType::Green};
         case EnemyType::Slowly:
-            return {1.2f, 1.1f, 1.9f, 1.6f, ColorType::Red};
+            return {1.2f, 1.1f, 1.25f, 0.9f, 2.1f, 1.6f, ColorType::Red};
         case EnemyType::Speedy:
-            return {0.9f, 1.0f, 1.5f, 1.1f, ColorType::Blue};
+            return {0.9f, 1.0f, 0.75f, 0.8f, 1.55f, 1.1f, ColorType::Blue};
         case EnemyType::BOS:
-            return {2.4f, 1.7f, 3.4f, 2.8f, ColorType::Magenta};
+            return {2.4f, 1.7f, 2.35f, 1.3f, 3.6f, 2.8f, ColorType::Magenta};
     }
-    return {1.0f, 1.0f, 1.4f, 1.3f, ColorType::Green};
+    return {1.0f, 1.0f, 0.95f, 0.85f, 1.75f, 1.3f, ColorType::Green};
 }
 
 using Tinted = std::vector<engine::Ref<engine::MeshRenderer>>;
@@ -275,11 +279,12 @@ Tinted BuildEnemyModel(engine::Engine& e, Object& model, EnemyType kind) {
     return tinted;
 }
 
-// A small bar above the enemy: the slider holds the value, the fill mesh shows it.
-HealthBar& BuildEnemyHealthBar(engine::Engine& e, Object& root, const EnemyLook& look,
+// A small bar over the enemy's glyph, on the label that faces the camera: the slider
+// holds the value, the fill mesh shows it.
+HealthBar& BuildEnemyHealthBar(engine::Engine& e, Object& label, const EnemyLook& look,
                                bool isBoss) {
-    Object& bar = e.CreateObject("HealthBar", &root);
-    bar.GetTransform().SetLocalPosition({0.0f, look.barHeight, 0.0f});
+    Object& bar = e.CreateObject("HealthBar", &label);
+    bar.GetTransform().SetLocalPosition({0.0f, look.barHeight - look.glyphHeight, 0.0f});
     auto& slider = bar.AddComponent<engine::Slider>();
     auto& view = bar.AddComponent<HealthBar>();
     view._healthSlider = engine::Ref<engine::Slider>(slider);
@@ -298,27 +303,29 @@ HealthBar& BuildEnemyHealthBar(engine::Engine& e, Object& root, const EnemyLook&
 }
 
 // The tower's look, in its own space (the ground is 0.9 below its origin): a plinth, a
-// slate body with neon bands, a crown with a socket under each mount and a glowing
-// core between the turrets.
+// slate body with neon bands, a wide crown with a socket under each mount and a glowing
+// core between the turrets. The body is as wide as the tower's collider, which the
+// enemies' shots hit.
 void BuildTowerModel(engine::Engine& e, Object& root) {
     const auto steel = Mat("TowerPlinth", {0.12f, 0.14f, 0.22f, 1});
     const auto slate = Mat("TowerBody", {0.4f, 0.46f, 0.64f, 1}, {0.03f, 0.05f, 0.09f, 1});
     const auto trim = Mat("TowerTrim", {0.13f, 0.16f, 0.25f, 1}, {0.03f, 0.07f, 0.12f, 1});
     const auto neon = Mat("TowerNeon", {0.25f, 0.8f, 1.0f, 1}, {0, 0, 0, 1}, true);
     const auto socket = Mat("TowerSocket", {0.07f, 0.08f, 0.13f, 1}, {0, 0, 0, 1}, true);
-    Mesh(e, root, "Plinth", MeshKind::Cylinder, {0, -0.7f, 0}, {3.1f, 0.4f, 3.1f}, steel);
-    Mesh(e, root, "Body", MeshKind::Cylinder, {0, 0.7f, 0}, {2.2f, 3.2f, 2.2f}, slate);
+    Mesh(e, root, "Plinth", MeshKind::Cylinder, {0, -0.7f, 0}, {4.6f, 0.4f, 4.6f}, steel);
+    Mesh(e, root, "Body", MeshKind::Cylinder, {0, 0.7f, 0}, {2.4f, 3.2f, 2.4f}, slate);
     for (int i = 0; i < 2; ++i) {
         Mesh(e, root, "Band" + std::to_string(i), MeshKind::Cylinder,
-             {0, -0.1f + 1.2f * static_cast<float>(i), 0}, {2.3f, 0.09f, 2.3f}, neon);
+             {0, -0.1f + 1.2f * static_cast<float>(i), 0}, {2.5f, 0.09f, 2.5f}, neon);
     }
-    Mesh(e, root, "Crown", MeshKind::Cylinder, {0, 2.3f, 0}, {2.9f, 0.25f, 2.9f}, trim);
-    Mesh(e, root, "CrownRim", MeshKind::Cylinder, {0, 2.15f, 0}, {3.0f, 0.07f, 3.0f}, neon);
+    Mesh(e, root, "Crown", MeshKind::Cylinder, {0, 2.3f, 0}, {4.0f, 0.25f, 4.0f}, trim);
+    Mesh(e, root, "CrownRim", MeshKind::Cylinder, {0, 2.15f, 0}, {4.1f, 0.07f, 4.1f}, neon);
     for (int i = 0; i < 4; ++i) {
         Mesh(e, root, "Socket" + std::to_string(i), MeshKind::Cylinder,
-             SideAxis(i) * 0.75f + glm::vec3(0.0f, 2.45f, 0.0f), {0.95f, 0.08f, 0.95f}, socket);
+             SideAxis(i) * kMountRadius + glm::vec3(0.0f, 2.45f, 0.0f), {1.5f, 0.08f, 1.5f},
+             socket);
     }
-    Mesh(e, root, "Core", MeshKind::Sphere, {0, 2.75f, 0}, glm::vec3(0.5f),
+    Mesh(e, root, "Core", MeshKind::Sphere, {0, 2.8f, 0}, glm::vec3(0.8f),
          Mat("TowerCore", {0.6f, 0.95f, 1, 1}, {0.3f, 0.75f, 1, 1}, true));
 }
 
@@ -344,6 +351,25 @@ std::vector<std::shared_ptr<engine::Material>> TurretMaterials() {
     return list;
 }
 
+ColorGlyph& BuildColorGlyph(engine::Engine& e, Object& parent, const glm::vec3& position,
+                            float size, bool facesCamera) {
+    static const auto fill = Mat("GlyphFill", {1, 1, 1, 1}, {0, 0, 0, 1}, true);
+    static const auto rim = Mat("GlyphRim", {0.02f, 0.03f, 0.06f, 1}, {0, 0, 0, 1}, true);
+    Object& root = e.CreateObject("ColorGlyph", &parent);
+    root.GetTransform().SetLocalPosition(position);
+    root.GetTransform().SetLocalScale(glm::vec3(size));
+    auto& glyph = root.AddComponent<ColorGlyph>();
+    auto& fillMesh = Mesh(e, root, "GlyphFill", MeshKind::Cube, {}, glm::vec3(1.0f), fill);
+    auto& rimMesh = Mesh(e, root, "GlyphRim", MeshKind::Cube, {}, glm::vec3(1.0f), rim);
+    fillMesh.visible = false;
+    rimMesh.visible = false;
+    glyph._fill = engine::Ref<engine::MeshRenderer>(fillMesh);
+    glyph._rim = engine::Ref<engine::MeshRenderer>(rimMesh);
+    if (facesCamera)
+        root.AddComponent<Billboard>();
+    return glyph;
+}
+
 Object& BuildTower(engine::Engine& e) {
     Object& root = e.CreateObject("Tower");
     root.SetLayer(kTowerLayer);
@@ -356,8 +382,11 @@ Object& BuildTower(engine::Engine& e) {
 
     for (int i = 0; i < 4; ++i) {
         Object& mount = e.CreateObject(std::string("Mount") + SideName(i), &root);
-        mount.GetTransform().SetLocalPosition(SideAxis(i) * 0.75f + glm::vec3(0.0f, 1.35f, 0.0f));
+        mount.GetTransform().SetLocalPosition(SideAxis(i) * kMountRadius +
+                                              glm::vec3(0.0f, 1.35f, 0.0f));
         mount.GetTransform().SetLocalEulerAngles({0.0f, SideYaw(i), 0.0f});
+        // Over the turret's outer edge, clear of it at its tallest (with the colour bonus).
+        BuildColorGlyph(e, mount, {0.0f, 2.75f, 0.7f}, 1.2f, true);
         tower.PlayerSpawmTransformList.emplace_back(mount);
     }
     // The volume in front of each mount reaches past the spawn points and covers the
@@ -389,22 +418,23 @@ Object& BuildPlayer(engine::Engine& e) {
     Object& root = e.CreateObject("Player");
     auto& player = root.AddComponent<Player>();
     // The turret is scaled to (1.2, 3, 1.2) with the colour bonus and (0.8, 2, 0.8)
-    // without, so its parts are modelled 2.5 times flatter than they look.
+    // without, so its parts are modelled 2.5 times flatter than they look. Its base is
+    // 1.2 wide without the bonus and 1.8 with it, as wide as the mounts' spacing allows.
     const auto white = Mat("TurretWhite", {1, 1, 1, 1});
     const auto metal = Mat("TurretMetal", {0.2f, 0.22f, 0.3f, 1}, {0.02f, 0.03f, 0.05f, 1});
     auto& base =
-        Mesh(e, root, "Base", MeshKind::Cylinder, {0, 0.12f, 0}, {0.62f, 0.2f, 0.62f}, white);
+        Mesh(e, root, "Base", MeshKind::Cylinder, {0, 0.12f, 0}, {1.5f, 0.2f, 1.5f}, white);
     Object& head = e.CreateObject("Head", &root);
     head.GetTransform().SetLocalPosition({0.0f, 0.3f, 0.0f});
     auto& headMesh =
-        Mesh(e, head, "HeadMesh", MeshKind::Sphere, {0, 0, 0}, {0.56f, 0.18f, 0.56f}, white);
-    Mesh(e, head, "Cowl", MeshKind::Cube, {0, 0.03f, -0.16f}, {0.34f, 0.08f, 0.2f}, metal);
-    Mesh(e, head, "Barrel", MeshKind::Cylinder, {0, 0.0f, 0.3f}, {0.11f, 0.42f, 0.045f}, metal,
+        Mesh(e, head, "HeadMesh", MeshKind::Sphere, {0, 0, 0}, {1.3f, 0.18f, 1.3f}, white);
+    Mesh(e, head, "Cowl", MeshKind::Cube, {0, 0.04f, -0.36f}, {0.8f, 0.08f, 0.45f}, metal);
+    Mesh(e, head, "Barrel", MeshKind::Cylinder, {0, 0.0f, 0.72f}, {0.24f, 0.76f, 0.08f}, metal,
          {90.0f, 0.0f, 0.0f});
-    Mesh(e, head, "MuzzleTip", MeshKind::Sphere, {0, 0.0f, 0.5f}, {0.13f, 0.05f, 0.13f},
+    Mesh(e, head, "MuzzleTip", MeshKind::Sphere, {0, 0.0f, 1.1f}, {0.28f, 0.08f, 0.28f},
          Mat("TurretTip", {0.85f, 0.95f, 1, 1}, {0, 0, 0, 1}, true));
     Object& muzzle = e.CreateObject("Muzzle", &head);
-    muzzle.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.5f});
+    muzzle.GetTransform().SetLocalPosition({0.0f, 0.0f, 1.1f});
     Object& spot = e.CreateObject("SpotLight", &root);
     spot.GetTransform().SetLocalPosition({0.0f, 0.4f, 0.3f});
     spot.GetTransform().SetLocalEulerAngles({35.0f, 0.0f, 0.0f});
@@ -452,8 +482,16 @@ Object& BuildEnemy(engine::Engine& e, EnemyType kind) {
     enemy._killingBlowNumber = {{1.0f, 0.95f, 0.55f, 1.0f}, 22.0f, 0.7f, 1.2f, true};
     // Kills close together stack their rewards a line apart instead of overprinting.
     enemy._rewardCaption = {{1.0f, 0.85f, 0.3f, 1.0f}, 18.0f, 0.9f, 1.8f, false, 0.7f};
+    // One billboard over the model carries the colour glyph and, above it on the screen,
+    // the health bar, so an enemy costs one facing a frame.
+    Object& label = e.CreateObject("Label", &root);
+    label.GetTransform().SetLocalPosition({0.0f, look.glyphHeight, 0.0f});
+    label.AddComponent<Billboard>();
     enemy._healthBar =
-        engine::Ref<HealthBar>(BuildEnemyHealthBar(e, root, look, kind == EnemyType::BOS));
+        engine::Ref<HealthBar>(BuildEnemyHealthBar(e, label, look, kind == EnemyType::BOS));
+    ColorGlyph& glyph = BuildColorGlyph(e, label, glm::vec3(0.0f), look.glyphSize, false);
+    glyph.SetColorType(look.color);
+    enemy._colorGlyph = engine::Ref<ColorGlyph>(glyph);
     return root;
 }
 

@@ -10,6 +10,10 @@
 #include "game/arena/ColorType.h"
 #include "game/arena/EnemyType.h"
 
+namespace quadrant {
+class ColorGlyph;
+}
+
 namespace quadrant::arena {
 
 // Physics layers: the turrets' rays test enemies, the enemies' rays test the tower.
@@ -21,6 +25,8 @@ inline constexpr int kDetectorLayer = 10;
 inline constexpr float kTowerX = -1.0f;
 inline constexpr float kTowerZ = -1.0f;
 inline constexpr float kSpawnDistance = 13.0f;
+// How far the turret mounts stand out from the tower's axis.
+inline constexpr float kMountRadius = 1.3f;
 
 // The unit vector on the ground from the tower toward a side or mount: sides lie on the
 // diagonals, RightFront toward +X +Z, each next one a quarter turn further (yaw + 90).
@@ -41,6 +47,12 @@ engine::Object& BuildTowerDestroyEffect(engine::Engine& e);
 // The registry object: coin template, sound clips, and the four kinds with their
 // figures from GameAssets/EnemyTypes.json.
 engine::Object& BuildGameAssets(engine::Engine& e);
+
+// A colour glyph `size` units tall under `parent`, blank until given a colour. One that
+// faces the camera turns with it after every frame (a Billboard); one that does not
+// lies in its parent's plane as placed (tip it to lie on the floor).
+ColorGlyph& BuildColorGlyph(engine::Engine& e, engine::Object& parent, const glm::vec3& position,
+                            float size, bool facesCamera);
 
 // The four turret materials, by ColorType value.
 std::vector<std::shared_ptr<engine::Material>> TurretMaterials();

@@ -7,6 +7,7 @@
 
 #include "engine/graphics/IconCanvas.h"
 #include "engine/graphics/IconSet.h"
+#include "game/arena/ColorGlyph.h"
 
 namespace quadrant {
 
@@ -322,7 +323,47 @@ void PaintSword(C& c) {
     c.Fill(Sword, kWhite);
 }
 
+void PaintRing(C& c) {
+    c.Fill([](vec2 p) { return C::Ring(p, 0.72f, 0.1f); }, kWhite);
+}
+
+// The glyphs' shapes, as the arena's meshes draw them (a triangle with its point up).
+float GlyphShapeAt(GlyphShape shape, vec2 p) {
+    switch (shape) {
+        case GlyphShape::Circle:
+            return C::Circle(p, 0.66f);
+        case GlyphShape::Triangle:
+            return C::Polygon(p, {{0.0f, 0.7f}, {0.76f, -0.6f}, {-0.76f, -0.6f}});
+        case GlyphShape::Square:
+            return C::Box(p, {0.58f, 0.58f});
+        case GlyphShape::Diamond:
+            return C::Polygon(p, {{0.0f, 0.78f}, {0.78f, 0.0f}, {0.0f, -0.78f}, {-0.78f, 0.0f}});
+    }
+    return C::Circle(p, 0.66f);
+}
+
+template <ColorType kColor>
+void PaintGlyph(C& c) {
+    const GlyphShape shape = ColorGlyph::ShapeOf(kColor);
+    c.FillOutlined([shape](vec2 p) { return GlyphShapeAt(shape, p); },
+                   ColorGlyph::FillColor(kColor), {0.02f, 0.03f, 0.06f, 1.0f}, 0.12f);
+}
+
 }  // namespace
+
+GameIcon GlyphIcon(ColorType color) {
+    switch (ColorGlyph::ShapeOf(color)) {
+        case GlyphShape::Circle:
+            return GameIcon::GlyphCircle;
+        case GlyphShape::Triangle:
+            return GameIcon::GlyphTriangle;
+        case GlyphShape::Square:
+            return GameIcon::GlyphSquare;
+        case GlyphShape::Diamond:
+            return GameIcon::GlyphDiamond;
+    }
+    return GameIcon::GlyphCircle;
+}
 
 void RegisterGameIcons(engine::Engine& e) {
     struct Entry {
@@ -354,6 +395,11 @@ void RegisterGameIcons(engine::Engine& e) {
         {GameIcon::Crown, PaintCrown},
         {GameIcon::Skull, PaintSkull},
         {GameIcon::Sword, PaintSword},
+        {GameIcon::Ring, PaintRing},
+        {GameIcon::GlyphCircle, PaintGlyph<ColorType::Green>},
+        {GameIcon::GlyphTriangle, PaintGlyph<ColorType::Magenta>},
+        {GameIcon::GlyphSquare, PaintGlyph<ColorType::Red>},
+        {GameIcon::GlyphDiamond, PaintGlyph<ColorType::Blue>},
     };
     static_assert(std::size(kPainters) == kGameIconCount, "every icon has a painter");
     engine::IconSet& icons = engine::IconSet::Install(e);

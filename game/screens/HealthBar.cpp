@@ -1,7 +1,6 @@
 #include "game/screens/HealthBar.h"
 
 #include "engine/core/Tween.h"
-#include "engine/render/Camera.h"
 
 namespace quadrant {
 
@@ -39,9 +38,6 @@ void HealthBar::OnLateUpdate() {
     glm::vec3 position = fill.LocalPosition();
     position.x = -0.5f * _worldFillWidth * (1.0f - n);
     fill.SetLocalPosition(position);
-    if (engine::Camera* camera = engine::Camera::Main(GetEngine())) {
-        GetTransform().SetRotation(camera->GetTransform().Rotation());
-    }
 }
 
 }  // namespace quadrant

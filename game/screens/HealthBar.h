@@ -1,7 +1,8 @@
 #pragma once
 // A value bar that jumps or animates to a new value: the tower's health and mana bars
 // and the small bar above each enemy. On a screen the slider draws itself; above an
-// enemy the slider only holds the value and a 3D fill shows it, facing the camera.
+// enemy the slider only holds the value and a 3D fill shows it (a Billboard on the
+// bar's object turns it to the camera).
 #include "engine/core/Engine.h"
 #include "engine/ui/Slider.h"
 

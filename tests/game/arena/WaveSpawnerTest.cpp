@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <set>
@@ -126,6 +128,31 @@ TEST_F(ArenaRun, SideCountsAddUpToFourTimesTheWaveCount) {
     EXPECT_TRUE(overshoot);
 }
 
+// Where an enemy appeared relative to a spawn point: across the point (along its right
+// axis) and off that line.
+struct Offset {
+    float across;
+    float off;
+};
+Offset OffsetFrom(const engine::Object& point, const glm::vec3& at) {
+    const engine::Transform& t = point.GetTransform();
+    const glm::vec3 d(at.x - t.Position().x, 0.0f, at.z - t.Position().z);
+    const float across = glm::dot(d, t.Right());
+    return {across, glm::length(d - t.Right() * across)};
+}
+
+// The index of the point whose band (the point and up to the spread to either side)
+// holds `at`, or -1.
+int BandOf(const EnemySpawner& spawner, const std::vector<engine::Ref<engine::Object>>& points,
+           const glm::vec3& at) {
+    for (std::size_t p = 0; p < points.size(); ++p) {
+        const Offset o = OffsetFrom(*points[p], at);
+        if (o.off < 1e-3f && std::abs(o.across) <= spawner._spawnSpread + 1e-4f)
+            return static_cast<int>(p);
+    }
+    return -1;
+}
+
 TEST_F(ArenaRun, TheLastSpawnPointOfASideIsNeverUsed) {
     Start();
     FreezeWaves();
@@ -135,25 +162,58 @@ TEST_F(ArenaRun, TheLastSpawnPointOfASideIsNeverUsed) {
     std::set<int> used;
     for (int i = 0; i < 120; ++i) {
         Enemy* e = Spawner().CreateEnemy(basic, Direction::RightRear, 10.0f, 1.0f);
-        const glm::vec2 at = Ground(e->GetTransform().Position());
-        for (int p = 0; p < 4; ++p) {
-            if (glm::distance(at, Ground(points[p]->GetTransform().Position())) < 1e-4f)
-                used.insert(p);
-        }
+        const int band = BandOf(Spawner(), points, e->GetTransform().Position());
+        EXPECT_NE(band, -1) << "enemy " << i << " is outside every point's band";
+        used.insert(band);
         EXPECT_FLOAT_EQ(e->GetTransform().Position().y, 4.0f);
         Spawner().ReturnToPool(*e, 0.0f);
     }
     EXPECT_EQ(used, (std::set<int>{0, 1, 2}));
 
     // A list of two always uses its first point.
-    Spawner().LeftRear_EnemySpawnPointList.resize(2);
-    const glm::vec2 first =
-        Ground(Spawner().LeftRear_EnemySpawnPointList[0]->GetTransform().Position());
+    auto& two = Spawner().LeftRear_EnemySpawnPointList;
+    two.resize(2);
     for (int i = 0; i < 20; ++i) {
         Enemy* e = Spawner().CreateEnemy(basic, Direction::LeftRear, 10.0f, 1.0f);
-        EXPECT_LT(glm::distance(Ground(e->GetTransform().Position()), first), 1e-4f);
+        EXPECT_EQ(BandOf(Spawner(), two, e->GetTransform().Position()), 0);
         Spawner().ReturnToPool(*e, 0.0f);
     }
+}
+
+// Enemies of one point come at different places across it, each next one well away from
+// the one before, and a run's seed gives the same places every time.
+TEST_F(ArenaRun, EnemiesOfOneSpawnPointAreSpreadAcrossItTheSameWayEachRun) {
+    std::vector<std::vector<float>> runs;
+    for (int run = 0; run < 2; ++run) {
+        TearDown();
+        Start();
+        FreezeWaves();
+        ASSERT_GT(Spawner()._spawnSpread, 0.5f) << "the scene spreads its spawns";
+        auto& points = Spawner().RightFrount_EnemySpawnPointList;
+        points.resize(2);  // so every enemy comes at point 0
+        const auto basic = StillKind(EnemyType::Basic);
+        std::vector<float> across;
+        for (int i = 0; i < 24; ++i) {
+            Enemy* e = Spawner().CreateEnemy(basic, Direction::RightFront, 10.0f, 1.0f);
+            const Offset o = OffsetFrom(*points[0], e->GetTransform().Position());
+            EXPECT_LT(o.off, 1e-3f) << "on the line across the point";
+            EXPECT_LE(std::abs(o.across), Spawner()._spawnSpread + 1e-4f);
+            across.push_back(o.across);
+        }
+        runs.push_back(across);
+    }
+    const std::vector<float>& across = runs[0];
+    const float spread = 2.0f * Spawner()._spawnSpread;
+    for (std::size_t i = 0; i < across.size(); ++i) {
+        for (std::size_t j = i + 1; j < across.size(); ++j)
+            EXPECT_GT(std::abs(across[i] - across[j]), 0.01f) << i << " and " << j << " overlap";
+        if (i > 0) {
+            EXPECT_GT(std::abs(across[i] - across[i - 1]), 0.2f * spread) << "after " << i - 1;
+        }
+    }
+    const auto [lowest, highest] = std::minmax_element(across.begin(), across.end());
+    EXPECT_GT(*highest - *lowest, 0.9f * spread) << "the band is used end to end";
+    EXPECT_EQ(runs[0], runs[1]);
 }
 
 TEST_F(ArenaRun, WaveFiveBringsTheBossAtRightFrontPointTwoAndItBlocksThatSide) {

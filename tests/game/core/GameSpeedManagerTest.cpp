@@ -71,7 +71,7 @@ TEST_F(RunScreenTest, RepeatedPausesAndAStrayResumeNeverStopTheGameForGood) {
 // the bars' animations and the screen's timed routines all follow game time.
 TEST_F(RunScreenTest, WhilePausedNothingOfTheRunMoves) {
     StartRun();
-    Run(4.0f);
+    Run(3.0f);  // the first enemies walk in (the turrets meet them at about 4 s)
     ASSERT_FALSE(Enemies().empty());
     Data().DamageTower(30.0f);  // a bar animation and regeneration under way
     Press("PauseButton");

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bitset>
+#include <set>
 
 #include "engine/graphics/IconAtlas.h"
 #include "engine/graphics/IconSet.h"
@@ -70,6 +71,23 @@ TEST_F(GameIconsTest, EveryIconIsSolidInsideAClearMarginAndUnlikeTheOthers) {
     }
 }
 
+// Each colour has its own glyph icon, and each glyph has a dark rim round its tint, so
+// it reads on light and dark backgrounds alike.
+TEST_F(GameIconsTest, EachColourHasItsOwnOutlinedGlyph) {
+    std::set<int> icons;
+    for (int c = 0; c < 4; ++c) {
+        const int icon = IconIndex(GlyphIcon(static_cast<ColorType>(c)));
+        icons.insert(icon);
+        bool rim = false;
+        for (int y = 0; y < IconAtlas::kCell && !rim; ++y) {
+            const Pixel p = At(icon, IconAtlas::kCell / 2, y);
+            rim = p.a > 0.99f && p.r + p.g + p.b < 0.3f;
+        }
+        EXPECT_TRUE(rim) << "glyph " << c << " has no dark rim above its middle";
+    }
+    EXPECT_EQ(icons.size(), 4u);
+}
+
 TEST_F(GameIconsTest, ColouredIconsCarryTheirColoursAndTheRestAreWhite) {
     struct Case {
         GameIcon icon;
@@ -88,6 +106,19 @@ TEST_F(GameIconsTest, ColouredIconsCarryTheirColoursAndTheRestAreWhite) {
         {GameIcon::Heart, {88, 50}, [](Pixel p) { return p.r > 0.8f && p.g < 0.4f && p.b < 0.5f; }},
         {GameIcon::Mana, {80, 90}, [](Pixel p) { return p.b > 0.8f && p.r < 0.4f; }},
         {GameIcon::Crown, {64, 90}, [](Pixel p) { return p.r > 0.9f && p.g > 0.6f && p.b < 0.6f; }},
+        // The glyphs in light tints of their colours: red and magenta apart by blue.
+        {GlyphIcon(ColorType::Green),
+         {64, 64},
+         [](Pixel p) { return p.g > 0.9f && p.r < 0.5f && p.b < 0.5f; }},
+        {GlyphIcon(ColorType::Magenta),
+         {64, 64},
+         [](Pixel p) { return p.r > 0.9f && p.b > 0.9f && p.g < 0.5f; }},
+        {GlyphIcon(ColorType::Red),
+         {64, 64},
+         [](Pixel p) { return p.r > 0.9f && p.g < 0.5f && p.b < 0.5f; }},
+        {GlyphIcon(ColorType::Blue),
+         {64, 64},
+         [](Pixel p) { return p.b > 0.9f && p.r < 0.5f && p.g < 0.5f; }},
     };
     for (const Case& c : cases) {
         const Pixel p = At(static_cast<int>(c.icon), c.point.x, c.point.y);
@@ -95,9 +126,9 @@ TEST_F(GameIconsTest, ColouredIconsCarryTheirColoursAndTheRestAreWhite) {
         EXPECT_TRUE(c.looks(p)) << static_cast<int>(c.icon) << ": " << p.r << " " << p.g << " "
                                 << p.b;
     }
-    const GameIcon tintable[] = {GameIcon::Play,   GameIcon::Pause, GameIcon::Lock,
-                                 GameIcon::Gear,   GameIcon::Cross, GameIcon::Check,
-                                 GameIcon::Shield, GameIcon::Skull, GameIcon::Sword};
+    const GameIcon tintable[] = {
+        GameIcon::Play,  GameIcon::Pause,  GameIcon::Lock,  GameIcon::Gear,  GameIcon::Cross,
+        GameIcon::Check, GameIcon::Shield, GameIcon::Skull, GameIcon::Sword, GameIcon::Ring};
     for (GameIcon icon : tintable) {
         for (int y = 0; y < IconAtlas::kCell; y += 3) {
             for (int x = 0; x < IconAtlas::kCell; x += 3) {

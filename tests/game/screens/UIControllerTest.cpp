@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Switch.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
@@ -10,6 +11,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/progression/SaveData.h"
 #include "game/progression/SaveManager.h"
+#include "game/screens/CameraContoller.h"
 #include "game/screens/GameIcons.h"
 #include "tests/game/screens/RunScreenTestSupport.h"
 
@@ -187,6 +189,33 @@ TEST_F(RunScreenTest, SwipesOpenTheFirstPageAndCloseThePanel) {
     Screen().MainPanelSwipeTurnOff();
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(closed, 1);
+}
+
+// The camera rig hears the run's own panel and attack distance button: the pivot moves
+// to its open place and back as the panel opens and closes, and a bought attack distance
+// draws the camera out.
+TEST_F(RunScreenTest, TheCameraFollowsTheRunsPanelAndTheAttackDistanceButton) {
+    StartRun();
+    engine::Object* pivot = Named("CameraPivot");
+    engine::Object* camera = Named(engine::Camera::kMainCameraName);
+    ASSERT_TRUE(pivot && camera);
+    const CameraContoller& rig = *Named("CameraContoller")->GetComponent<CameraContoller>();
+    auto near = [](glm::vec3 a, glm::vec3 b) { return glm::length(a - b) < 1e-3f; };
+    const float depth = camera->GetTransform().LocalPosition().z;
+    EXPECT_TRUE(near(pivot->GetTransform().Position(), rig._uiHidePosition));
+    Press("OffensivePageButton");
+    Step(10);  // past the quarter second of the move
+    EXPECT_TRUE(near(pivot->GetTransform().Position(), rig._uiShowPosition));
+    GiveExp(1000);
+    Step();
+    const int before = Data().AttackDistanceIncreaseLevel();
+    Press("AttackDistanceButton");
+    Step(20);
+    EXPECT_EQ(Data().AttackDistanceIncreaseLevel(), before + 1) << Data().GetAttackDistance();
+    EXPECT_LT(camera->GetTransform().LocalPosition().z, depth) << "farther out on its depth axis";
+    Press("OffensivePageButton");
+    Step(20);
+    EXPECT_TRUE(near(pivot->GetTransform().Position(), rig._uiHidePosition));
 }
 
 // While a boss is out its icon and the danger glow take the wave index's place.
