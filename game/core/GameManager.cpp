@@ -1,6 +1,8 @@
 #include "game/core/GameManager.h"
 
 #include "game/core/Loader.h"
+#include "game/services/GameAnalyticsStartup.h"
+#include "game/services/StartupServices.h"
 
 namespace quadrant {
 namespace {
@@ -17,6 +19,12 @@ void GameManager::OnCreate() {
     }
     // Every game manager object runs the main-menu check once, the duplicate too.
     ChangeGameState(GameStates::MainMenu);
+}
+
+void GameManager::OnStart() {
+    StartupServices* services = StartupServices::Of(GetEngine());
+    if (Instance.Get() == this && services)
+        StartGameAnalytics(services->Analytics());
 }
 
 void GameManager::ChangeGameState(GameStates state) {

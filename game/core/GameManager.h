@@ -28,6 +28,8 @@ public:
 
 protected:
     void OnCreate() override;
+    // The surviving game manager starts game analytics when it is first active.
+    void OnStart() override;
 
 private:
     GameStates _gameState = GameStates::MainMenu;

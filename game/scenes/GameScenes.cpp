@@ -10,6 +10,7 @@
 #include "game/progression/InGameData.h"
 #include "game/scenes/ArenaTemplates.h"
 #include "game/screens/GameIcons.h"
+#include "game/services/StartupServices.h"
 
 namespace quadrant {
 
@@ -18,6 +19,7 @@ void SetupGame(engine::Engine& e, const std::filesystem::path& executable) {
     engine::Resources::Install(e, engine::Resources::LocateAssets(executable, QUADRANT_ASSETS_DIR));
     arena::RegisterArenaResources(e);
     RegisterGameIcons(e);
+    StartupServices::Install(e);  // the local backends, unless a test installed others
     e.Scenes().SetBuildList({
         {Loader::SceneName(Loader::Scene::MainMenu), BuildMainMenuScene},
         {Loader::SceneName(Loader::Scene::Loading), BuildLoadingScene},
@@ -32,6 +34,7 @@ nlohmann::json DumpGame(engine::Engine& e) {
         GameManager::Instance ? GameStatesName(GameManager::Instance->GameState()) : "none";
     j["loadingProgress"] = Loader::GetLoadingProgress();
     j["prefs"] = nlohmann::json::parse(e.Prefs().ToJson());
+    j["policyDialog"] = e.Find("PolicyDialog") != nullptr;
     if (EnemySpawner::Instance) {
         j["wave"] = EnemySpawner::Instance->WaveIndex();
         j["waveTime"] = EnemySpawner::Instance->WaveTimerUI();
