@@ -9,11 +9,11 @@ ServiceTask<DependencyStatus> LocalAppServices::CheckAndFixDependenciesAsync() {
 }
 
 void LocalAppServices::SetAnalyticsCollectionEnabled(bool enabled) {
-    // The local backend completes its check on the main thread, so logging is safe here.
-    if (enabled && !collecting_.exchange(true))
+    collecting_ = enabled;
+    // Each start ends here. The local check completes on the main thread, so the log
+    // line is written there.
+    if (enabled)
         engine_.GetLog().Info(kStartedLine);
-    if (!enabled)
-        collecting_ = false;
 }
 
 }  // namespace quadrant

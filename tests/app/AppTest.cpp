@@ -331,7 +331,8 @@ TEST_F(AppTest, ScriptedWindowRunsRepeatToThePixel) {
     for (const std::string name : {"first", "second"}) {
         const std::string png = (dir / (name + ".png")).string();
         const std::string script = WriteScript(
-            "frames 2\npress PlayButton\nwait 3\ntap 360 900\nframes 20\nscreenshot " + png + "\n",
+            "frames 2\npress PolicyCloseButton\nwait 3\ntap 360 900\nframes 20\nscreenshot " + png +
+                "\n",
             name + ".txt");
         const RunResult r = Run("--hidden --no-vsync --fixed-step --seed 5 --script " + script);
         ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -382,7 +383,7 @@ TEST_F(AppTest, AssetsAreFoundBesideTheExecutableFirst) {
         bool overrideAssets;
     };
     const std::string script =
-        WriteScript("press PlayButton\nwait 2\nexpect /scene == \"GameScene\"\ndump\n");
+        WriteScript("press PolicyCloseButton\nwait 2\nexpect /scene == \"GameScene\"\ndump\n");
     for (const Case& c : {Case{"installed", true, false}, Case{"bare", false, false},
                           Case{"overridden", true, true}}) {
         const auto copy = dir / c.name;
