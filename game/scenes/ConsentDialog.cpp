@@ -43,18 +43,18 @@ engine::Object& BuildTermsDialog(engine::Engine& e) {
     engine::Text& terms = ui::MakeLabel(p, "PolicyText", kTerms, 30.0f, ui::Palette::Text);
     terms.wrap = true;
     terms.align = engine::TextAlign::Left;
-    terms.Place(UiAnchor::Top, {0, 124}, {560, 340});
+    terms.Place(UiAnchor::Top, {0, 124}, {560, 290});
 
     engine::Button& link =
         ui::MakeButton(p, "PolicyLinkButton", "Privacy policy", ui::Palette::PanelLight, 34.0f);
-    link.Place(UiAnchor::Bottom, {0, -200}, {420, 84});
+    link.Place(UiAnchor::Bottom, {0, -184}, {420, 84});
     // Link blue on the light panel: it reads as the way to the policy page.
     link.GetObject().GetComponentInChildren<engine::Text>(true)->color = ui::Palette::Accent;
     dialog.linkButton = engine::Ref<engine::Button>(&link);
 
     engine::Button& close =
         ui::MakeButton(p, "PolicyCloseButton", "ACCEPT", ui::Palette::Good, 46.0f);
-    close.Place(UiAnchor::Bottom, {0, -56}, {440, 112});
+    close.Place(UiAnchor::Bottom, {0, -48}, {440, 112});
     dialog.closeButton = engine::Ref<engine::Button>(&close);
 
     root.SetActive(false);  // PolicyMenu shows it when the policy is still to be accepted

@@ -12,7 +12,7 @@ namespace quadrant {
 // and large enough to read in landscape, where the height is what is short.
 inline constexpr glm::vec2 kConsentReference{720.0f, 900.0f};
 // The dialog panel, in canvas units of that canvas, and its (opaque) colour.
-inline constexpr glm::vec2 kConsentPanelSize{640.0f, 780.0f};
+inline constexpr glm::vec2 kConsentPanelSize{640.0f, 720.0f};
 inline constexpr glm::vec4 kConsentPanelColor{0.09f, 0.11f, 0.18f, 1.0f};
 
 void BuildConsentAndServices(engine::Engine& e);
