@@ -334,7 +334,9 @@ TEST_F(AppTest, ScriptedWindowRunsRepeatToThePixel) {
             "frames 2\npress PolicyCloseButton\nwait 3\ntap 360 900\nframes 20\nscreenshot " + png +
                 "\n",
             name + ".txt");
-        const RunResult r = Run("--hidden --no-vsync --fixed-step --seed 5 --script " + script);
+        // Each run is a first launch: the terms dialog, then the run.
+        const RunResult r = Run("--hidden --no-vsync --fixed-step --seed 5 --data-dir " +
+                                (dir / ("data-" + name)).string() + " --script " + script);
         ASSERT_EQ(r.exitCode, 0) << r.output;
         pictures.push_back(LoadPng(png));
         ASSERT_EQ(pictures.back().width, 720) << name << ": no screenshot\n" << r.output;
@@ -398,8 +400,9 @@ TEST_F(AppTest, AssetsAreFoundBesideTheExecutableFirst) {
             std::filesystem::copy(builtAssets, override, std::filesystem::copy_options::recursive);
             env += " QUADRANT_ASSETS=" + override.string();
         }
-        const RunResult r =
-            Run("--headless --script " + script, env, (copy / built.filename()).string());
+        const RunResult r = Run(
+            "--headless --data-dir " + (dir / ("data-" + c.name)).string() + " --script " + script,
+            env, (copy / built.filename()).string());
         ASSERT_EQ(r.exitCode, 0) << c.name << "\n" << r.output;
         const auto dumps = Dumps(r.stdoutOnly);
         ASSERT_EQ(dumps.size(), 1u) << c.name << "\n" << r.output;
