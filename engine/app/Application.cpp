@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Resources.h"
+#include "engine/core/ShippedPages.h"
 #include "engine/core/Storage.h"
 #include "engine/graphics/FrameCollector.h"
 #include "engine/graphics/ImageFile.h"
@@ -174,6 +175,12 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
     if (!sound)
         sound = std::make_unique<NullAudioDevice>();
     AudioSystem::Install(engine, std::move(sound));
+    // Pages that ship with the game open in the system browser from a window; a
+    // headless run only logs them.
+    ShippedPages::Browser browser;
+    if (window)
+        browser = [w = window.get()](const std::string& url) { return w->OpenFileUrl(url); };
+    ShippedPages::Install(engine, std::move(browser));
     glm::ivec2 size = window ? window->DrawableSize() : glm::ivec2(options.width, options.height);
     ui.SetScreenSize(glm::vec2(size));
     if (hooks.setup)

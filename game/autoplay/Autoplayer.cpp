@@ -115,7 +115,11 @@ void Autoplayer::Play(engine::Engine& e, std::vector<engine::PointerEvent>& poin
         return;  // a finger needs a moment between taps
 
     if (e.Scenes().ActiveScene().name == "MainMenu") {
-        engine::Object* play = e.Find("PlayButton");
+        // On the first launch the terms dialog covers the menu: close it, as a player
+        // would; that starts the first run.
+        engine::Object* play = e.Find("PolicyCloseButton");
+        if (!play)
+            play = e.Find("PlayButton");
         engine::Widget* w = play ? play->GetComponent<engine::Widget>() : nullptr;
         if (w && frame > 30) {
             Tap(w->ScreenRect().Center(), pointers);

@@ -5,6 +5,7 @@
 // drawn before it there, blended in order over the camera's clear colour.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,9 +66,9 @@ protected:
     }
 
     // Checks every text of the scene's current frame; returns how many were checked.
-    int CheckTexts() {
+    int CheckTexts(glm::ivec2 screen = {720, 1280}) {
         FrameCollector frames;
-        frames.Collect(engine, 720, 1280);
+        frames.Collect(engine, screen.x, screen.y);
         const glm::vec3 clear(frames.Scene().camera.clearColor);
         const std::vector<UiDraw>& ui = frames.Ui();
         int checked = 0;
@@ -81,11 +82,13 @@ protected:
             EXPECT_GE(ratio, kMinimum) << engine.Scenes().ActiveScene().name << ": \"" << text.text
                                        << "\" is " << ratio << ":1 on its background";
             ++checked;
+            checkedTexts.push_back(text.text);
         }
         return checked;
     }
 
     Engine engine{EngineOptions{.seed = 3, .logToConsole = false, .captureLog = true}};
+    std::vector<std::string> checkedTexts;
 };
 
 TEST_F(ContrastTest, EveryTextOfEveryScreenStandsOutFromItsBackground) {
@@ -148,6 +151,23 @@ TEST_F(ContrastTest, EveryTextOfTheRunsPanelsStandsOutFromItsBackground) {
     settle();
     ASSERT_FALSE(screen.GameOverPanelWindow->IsOpen());
     EXPECT_GE(CheckTexts(), 30) << "the end panel";
+}
+
+// The terms dialog of the first launch, over the dimmed menu, upright and on its side.
+TEST_F(ContrastTest, TheConsentDialogsTextsStandOutInPortraitAndLandscape) {
+    for (const glm::ivec2 screen : {glm::ivec2(720, 1280), glm::ivec2(1280, 720)}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        engine.GetService<UiSystem>()->SetScreenSize(glm::vec2(screen));
+        engine.Scenes().LoadNow(0);
+        engine.Step(kStep);
+        ASSERT_NE(engine.Find("PolicyDialog"), nullptr);
+        checkedTexts.clear();
+        CheckTexts(screen);
+        for (const char* text : {"Terms of service", "Privacy policy", "ACCEPT"}) {
+            EXPECT_NE(std::find(checkedTexts.begin(), checkedTexts.end(), text), checkedTexts.end())
+                << text;
+        }
+    }
 }
 
 }  // namespace
