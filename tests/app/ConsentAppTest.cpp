@@ -69,7 +69,7 @@ protected:
 TEST_F(ConsentAppTest, TheFirstLaunchAsksOnceAndTheSecondGoesOnToTheGuidedRun) {
     const RunResult first =
         Run("expect /game/policyDialog == true\n"
-            "press PlayButton\nframes 3\nexpect /scene == \"MainMenu\"\n"
+            "tap 360 990\nframes 3\nexpect /scene == \"MainMenu\"\n"
             "press PolicyCloseButton\nwait 1\nexpect /scene == \"GameScene\"\n"
             "expect /game/prefs/policy == 1\n");
     ASSERT_EQ(first.exitCode, 0) << first.stderrText;

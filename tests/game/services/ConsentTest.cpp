@@ -250,27 +250,28 @@ TEST_F(ConsentTest, TheLocalServicesLogTheirStartOnceEach) {
 // A cloud start that fails still reaches the menu: a consent-check refusal is one
 // plain line with its text, any other failure one error line.
 TEST_F(ConsentTest, AFailingCloudStartIsLoggedOnceAndTheMenuIsReached) {
+    // Plain texts in the table (strings in an aggregate table trip a false
+    // "maybe uninitialised" of the optimiser); the error is made from them.
     struct Case {
         const char* name;
-        CloudServicesError error;
+        CloudServicesError::Kind kind;
+        const char* message;
         LogLevel level;
-        std::string line;
+        const char* line;
     };
     const Case cases[] = {
-        {"consent check",
-         {CloudServicesError::Kind::ConsentCheck, FailingCloudServices::kConsentRefusal},
-         LogLevel::Info,
+        {"consent check", CloudServicesError::Kind::ConsentCheck,
+         FailingCloudServices::kConsentRefusal, LogLevel::Info,
          FailingCloudServices::kConsentRefusal},
-        {"other failure",
-         {CloudServicesError::Kind::Other, "service unreachable"},
-         LogLevel::Error,
+        {"other failure", CloudServicesError::Kind::Other, "service unreachable", LogLevel::Error,
          "Unhandled error in asynchronous work: service unreachable"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Launch(1, 1, [&c](Engine& e) {
+        const CloudServicesError error{c.kind, c.message};
+        Launch(1, 1, [&error](Engine& e) {
             StartupServices::Backends backends;
-            backends.cloud = std::make_unique<FailingCloudServices>(e, c.error);
+            backends.cloud = std::make_unique<FailingCloudServices>(e, error);
             return backends;
         });
         EXPECT_EQ(SceneAfter(60), "MainMenu");
