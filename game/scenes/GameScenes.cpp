@@ -18,6 +18,7 @@
 #include "game/screens/GameIcons.h"
 #include "game/screens/UIController.h"
 #include "game/services/StartupServices.h"
+#include "game/tutorials/TutorialManager.h"
 
 namespace quadrant {
 
@@ -68,6 +69,9 @@ nlohmann::json DumpGame(engine::Engine& e) {
         }
         if (UIController::Instance)
             run["revived"] = UIController::Instance->IsRevive();
+        run["tutorial"] = TutorialManager::Instance
+                              ? TutorialStateName(TutorialManager::Instance->State())
+                              : "none";
     }
     // The lasting record: the coins in memory and the coins of the save file.
     if (DataManager::Instance) {
