@@ -2,14 +2,19 @@
 
 #include <functional>
 
+#include "engine/ui/Button.h"
+#include "engine/ui/UiPress.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/Window.h"
 #include "game/arena/EnemySpawner.h"
 #include "game/arena/Player.h"
 #include "game/arena/TowerController.h"
 #include "game/arena/TowerSpawner.h"
 #include "game/progression/InGameData.h"
 #include "game/progression/UpgradeFamily.h"
+#include "game/screens/UIController.h"
+#include "game/tutorials/TutorialManager.h"
 
 namespace quadrant {
 
@@ -63,6 +68,17 @@ const Upgrade kUpgrades[] = {
     {0.30f, UpgradeFamily::ExperiencePerEnemy},
 };
 
+// Whether the guided first run is on: its steps, not the bot's own wishes, say what to
+// press.
+bool GuideOn() {
+    return TutorialManager::Instance &&
+           TutorialManager::Instance->State() != TutorialManager::TutorialState::Empty;
+}
+
+bool Open(const engine::Ref<engine::Window>& window) {
+    return window && window->IsOpen();
+}
+
 }  // namespace
 
 int Autoplayer::MatchesNow() {
@@ -107,6 +123,47 @@ void Autoplayer::Tap(glm::vec2 at, std::vector<engine::PointerEvent>& pointers) 
     pendingUps_.push_back(engine::PointerEvent{engine::PointerAction::Up, id, at, false});
 }
 
+bool Autoplayer::Press(engine::Engine& e, const std::string& name,
+                       std::vector<engine::PointerEvent>& pointers) {
+    const engine::PressPoint press = engine::FindPressPoint(e, name);
+    if (!press.ok)
+        return false;
+    Tap(press.point, pointers);
+    return true;
+}
+
+bool Autoplayer::TapField(engine::Engine& e, std::vector<engine::PointerEvent>& pointers) {
+    // A point of the field that no control covers.
+    auto* ui = e.GetService<engine::UiSystem>();
+    const glm::vec2 screen = ui ? ui->ScreenSize() : glm::vec2(720, 1280);
+    for (const glm::vec2 f :
+         {glm::vec2(0.5f, 0.62f), glm::vec2(0.5f, 0.45f), glm::vec2(0.3f, 0.7f)}) {
+        const glm::vec2 at = screen * f;
+        if (ui && ui->IsOverUi(at))
+            continue;
+        Tap(at, pointers);
+        return true;
+    }
+    return false;
+}
+
+bool Autoplayer::FollowPanels(engine::Engine& e, std::vector<engine::PointerEvent>& pointers) {
+    if (const UIController* screen = UIController::Instance.Get()) {
+        if (Open(screen->EndPanelWindow))
+            return Press(e, "EndPanelContinueButton", pointers);
+        if (Open(screen->GameOverPanelWindow))
+            return Press(e, "GiveUpButton", pointers);
+    }
+    if (!GuideOn())
+        return false;
+    const TutorialManager& guide = *TutorialManager::Instance;
+    if (guide.State() == TutorialManager::TutorialState::TapToScene)
+        return strategy_ != BotStrategy::NeverTap && TapField(e, pointers);
+    // A step's button takes the press once the step has unlocked it.
+    const engine::Button* button = guide.StepButton();
+    return button && button->IsInteractable() && Press(e, button->GetObject().Name(), pointers);
+}
+
 void Autoplayer::Play(engine::Engine& e, std::vector<engine::PointerEvent>& pointers) {
     pointers.insert(pointers.end(), pendingUps_.begin(), pendingUps_.end());
     pendingUps_.clear();
@@ -127,7 +184,11 @@ void Autoplayer::Play(engine::Engine& e, std::vector<engine::PointerEvent>& poin
         }
         return;
     }
-    if (strategy_ == BotStrategy::MatchAndUpgrade)
+    if (FollowPanels(e, pointers)) {
+        lastTapFrame_ = frame;
+        return;
+    }
+    if (strategy_ == BotStrategy::MatchAndUpgrade && !GuideOn())
         BuyBestUpgrade();
     if (strategy_ == BotStrategy::NeverTap || !TowerSpawner::Instance)
         return;
@@ -136,18 +197,8 @@ void Autoplayer::Play(engine::Engine& e, std::vector<engine::PointerEvent>& poin
         return;
     if (MatchesAfterTurn() <= MatchesNow())
         return;
-    // A point of the field that no control covers.
-    auto* ui = e.GetService<engine::UiSystem>();
-    const glm::vec2 screen = ui ? ui->ScreenSize() : glm::vec2(720, 1280);
-    for (const glm::vec2 f :
-         {glm::vec2(0.5f, 0.62f), glm::vec2(0.5f, 0.45f), glm::vec2(0.3f, 0.7f)}) {
-        const glm::vec2 at = screen * f;
-        if (ui && ui->IsOverUi(at))
-            continue;
-        Tap(at, pointers);
+    if (TapField(e, pointers))
         lastTapFrame_ = frame;
-        return;
-    }
 }
 
 }  // namespace quadrant
