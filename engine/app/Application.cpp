@@ -230,7 +230,7 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
             last = now;
         }
         engine.Step(dt, pointers);
-        if (window) {
+        if (window && (!options.drawOnlyScreenshots || !pendingShot.empty())) {
             frames.Draw(engine, *gl, size.x, size.y);
             window->SwapBuffers();
             limiter.AfterSwap();
@@ -248,8 +248,12 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
         if (options.seconds >= 0 && engine.GetTime().UnscaledTime() >= options.seconds)
             break;
     }
-    if (window && !options.screenshot.empty() && !SaveScreenshot(*gl, options.screenshot))
-        exitCode = 1;
+    if (window && !options.screenshot.empty()) {
+        if (options.drawOnlyScreenshots)
+            frames.Draw(engine, *gl, size.x, size.y);
+        if (!SaveScreenshot(*gl, options.screenshot))
+            exitCode = 1;
+    }
     engine.Shutdown();
     return exitCode;
 }
