@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
         ->check(engine::cli::NotEmpty());
     cli.add_flag("--fixed-step", o.alwaysFixedStep,
                  "Step 1/60 s per frame in the window too, so runs repeat exactly");
+    cli.add_flag("--draw-only-screenshots", o.drawOnlyScreenshots,
+                 "In the window, draw only the frames that screenshots take");
     cli.add_flag("--autoplay", o.autoplay, "Let the bot play");
     std::string botName = "upgrade";
     cli.add_option("--bot", botName, "The bot's strategy with --autoplay: never, match or upgrade")

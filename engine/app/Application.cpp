@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Resources.h"
+#include "engine/core/ShippedPages.h"
 #include "engine/core/Storage.h"
 #include "engine/graphics/FrameCollector.h"
 #include "engine/graphics/ImageFile.h"
@@ -174,6 +175,12 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
     if (!sound)
         sound = std::make_unique<NullAudioDevice>();
     AudioSystem::Install(engine, std::move(sound));
+    // Pages that ship with the game open in the system browser from a window; a
+    // headless run only logs them.
+    ShippedPages::Browser browser;
+    if (window)
+        browser = [w = window.get()](const std::string& url) { return w->OpenFileUrl(url); };
+    ShippedPages::Install(engine, std::move(browser));
     glm::ivec2 size = window ? window->DrawableSize() : glm::ivec2(options.width, options.height);
     ui.SetScreenSize(glm::vec2(size));
     if (hooks.setup)
@@ -223,7 +230,7 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
             last = now;
         }
         engine.Step(dt, pointers);
-        if (window) {
+        if (window && (!options.drawOnlyScreenshots || !pendingShot.empty())) {
             frames.Draw(engine, *gl, size.x, size.y);
             window->SwapBuffers();
             limiter.AfterSwap();
@@ -241,8 +248,12 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
         if (options.seconds >= 0 && engine.GetTime().UnscaledTime() >= options.seconds)
             break;
     }
-    if (window && !options.screenshot.empty() && !SaveScreenshot(*gl, options.screenshot))
-        exitCode = 1;
+    if (window && !options.screenshot.empty()) {
+        if (options.drawOnlyScreenshots)
+            frames.Draw(engine, *gl, size.x, size.y);
+        if (!SaveScreenshot(*gl, options.screenshot))
+            exitCode = 1;
+    }
     engine.Shutdown();
     return exitCode;
 }

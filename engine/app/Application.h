@@ -32,6 +32,9 @@ struct AppOptions {
     // Step by fixedStep in a window too, instead of the clock: a scripted or bot run
     // then plays the same frames and draws the same pictures every time.
     bool alwaysFixedStep = false;
+    // In a window, draw only the frames that pictures are taken of: a script then
+    // reaches a late moment of a run quickly (with alwaysFixedStep, the same moment).
+    bool drawOnlyScreenshots = false;
 };
 
 // What the game plugs into the loop.

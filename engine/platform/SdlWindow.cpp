@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace engine {
 
@@ -256,7 +257,10 @@ int SdlWindow::RefreshRate() const {
     return mode.refresh_rate;
 }
 
-bool SdlWindow::OpenUrl(const std::string& url) {
+bool SdlWindow::OpenFileUrl(const std::string& url) {
+    constexpr std::string_view kScheme = "file:///";
+    if (url.compare(0, kScheme.size(), kScheme) != 0)
+        return false;
     return SDL_OpenURL(url.c_str()) == 0;
 }
 

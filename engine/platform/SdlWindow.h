@@ -42,8 +42,10 @@ public:
     // The display's refresh rate in Hz, or kDefaultRefreshRate when it is not known.
     static constexpr int kDefaultRefreshRate = 60;
     int RefreshRate() const;
-    // Opens a web page in the system browser; false when that is not possible.
-    bool OpenUrl(const std::string& url);
+    // Opens a file of this machine, given as a file:// address, in the system browser;
+    // false for any other address, or when that is not possible. The game has no way
+    // to send the player to a web address.
+    bool OpenFileUrl(const std::string& url);
     void SetTitle(const std::string& title);
 
 private:

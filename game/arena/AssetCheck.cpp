@@ -5,8 +5,10 @@
 
 #include "engine/core/DataReader.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Storage.h"
 #include "game/arena/EnemyTypeSO.h"
 #include "game/arena/GameBalanceSO.h"
+#include "game/services/PolicyMenu.h"
 
 namespace quadrant {
 namespace {
@@ -15,8 +17,26 @@ namespace fs = std::filesystem;
 
 struct KnownFile {
     const char* relativePath;
+    // A data file's loader; none for a page, which is checked as a page instead.
     void (*read)(const nlohmann::json* file, engine::DataReport& report);
 };
+
+// A page the game opens in the browser: there, readable, and loading nothing from
+// elsewhere (the game promises that nothing leaves the machine).
+void CheckPage(const fs::path& assetsFolder, const char* relativePath,
+               std::vector<std::string>& problems) {
+    const engine::FileContents page = engine::ReadFileContents(assetsFolder / relativePath);
+    const std::string name = relativePath;
+    if (page.status == engine::FileContents::Status::Missing) {
+        problems.push_back(name + ": missing");
+    } else if (page.status == engine::FileContents::Status::Unreadable) {
+        problems.push_back(name + ": cannot be read (" + page.error + ")");
+    } else if (page.text.find("</html>") == std::string::npos) {
+        problems.push_back(name + ": not an HTML page");
+    } else if (page.text.find("://") != std::string::npos) {
+        problems.push_back(name + ": refers to an address outside the game");
+    }
+}
 
 // Every data file the game reads, with the loader it reads it through.
 const KnownFile kKnownFiles[] = {
@@ -26,6 +46,7 @@ const KnownFile kKnownFiles[] = {
      [](const nlohmann::json* file, engine::DataReport& report) {
          GameBalanceSO::FromJson(file, report);
      }},
+    {PolicyMenu::kPrivacyPolicyPage, nullptr},
 };
 
 std::vector<std::string> FilesIn(const fs::path& folder) {
@@ -47,6 +68,10 @@ std::vector<std::string> CheckAssets(const fs::path& assetsFolder) {
     if (!fs::is_directory(assetsFolder, ec))
         return {assetsFolder.string() + ": not a folder"};
     for (const KnownFile& known : kKnownFiles) {
+        if (!known.read) {
+            CheckPage(assetsFolder, known.relativePath, problems);
+            continue;
+        }
         engine::DataReport report(known.relativePath);
         const engine::DataFile file = engine::LoadDataFile(assetsFolder / known.relativePath);
         if (!file.json)

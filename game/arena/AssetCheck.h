@@ -1,7 +1,8 @@
 #pragma once
 // Checks the data files of an assets folder the way the game reads them, so a mistake
 // in one shows before anyone plays: unknown, missing, mistyped and out-of-range keys,
-// files that are not valid JSON, and files no part of the game reads.
+// files that are not valid JSON, files no part of the game reads, and pages it opens
+// in the browser that are missing, are no HTML or load anything from elsewhere.
 #include <filesystem>
 #include <iosfwd>
 #include <string>

@@ -2,14 +2,19 @@
 
 #include <functional>
 
+#include "engine/ui/Button.h"
+#include "engine/ui/UiPress.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/Window.h"
 #include "game/arena/EnemySpawner.h"
 #include "game/arena/Player.h"
 #include "game/arena/TowerController.h"
 #include "game/arena/TowerSpawner.h"
 #include "game/progression/InGameData.h"
 #include "game/progression/UpgradeFamily.h"
+#include "game/screens/UIController.h"
+#include "game/tutorials/TutorialManager.h"
 
 namespace quadrant {
 
@@ -63,6 +68,17 @@ const Upgrade kUpgrades[] = {
     {0.30f, UpgradeFamily::ExperiencePerEnemy},
 };
 
+// Whether the guided first run is on: its steps, not the bot's own wishes, say what to
+// press.
+bool GuideOn() {
+    return TutorialManager::Instance &&
+           TutorialManager::Instance->State() != TutorialManager::TutorialState::Empty;
+}
+
+bool Open(const engine::Ref<engine::Window>& window) {
+    return window && window->IsOpen();
+}
+
 }  // namespace
 
 int Autoplayer::MatchesNow() {
@@ -107,31 +123,16 @@ void Autoplayer::Tap(glm::vec2 at, std::vector<engine::PointerEvent>& pointers) 
     pendingUps_.push_back(engine::PointerEvent{engine::PointerAction::Up, id, at, false});
 }
 
-void Autoplayer::Play(engine::Engine& e, std::vector<engine::PointerEvent>& pointers) {
-    pointers.insert(pointers.end(), pendingUps_.begin(), pendingUps_.end());
-    pendingUps_.clear();
-    const std::int64_t frame = e.GetTime().FrameCount();
-    if (frame - lastTapFrame_ < 6)
-        return;  // a finger needs a moment between taps
+bool Autoplayer::Press(engine::Engine& e, const std::string& name,
+                       std::vector<engine::PointerEvent>& pointers) {
+    const engine::PressPoint press = engine::FindPressPoint(e, name);
+    if (!press.ok)
+        return false;
+    Tap(press.point, pointers);
+    return true;
+}
 
-    if (e.Scenes().ActiveScene().name == "MainMenu") {
-        engine::Object* play = e.Find("PlayButton");
-        engine::Widget* w = play ? play->GetComponent<engine::Widget>() : nullptr;
-        if (w && frame > 30) {
-            Tap(w->ScreenRect().Center(), pointers);
-            lastTapFrame_ = frame;
-        }
-        return;
-    }
-    if (strategy_ == BotStrategy::MatchAndUpgrade)
-        BuyBestUpgrade();
-    if (strategy_ == BotStrategy::NeverTap || !TowerSpawner::Instance)
-        return;
-    const auto controller = TowerSpawner::Instance->TowerController();
-    if (!controller || !controller->IsSpinComplete())
-        return;
-    if (MatchesAfterTurn() <= MatchesNow())
-        return;
+bool Autoplayer::TapField(engine::Engine& e, std::vector<engine::PointerEvent>& pointers) {
     // A point of the field that no control covers.
     auto* ui = e.GetService<engine::UiSystem>();
     const glm::vec2 screen = ui ? ui->ScreenSize() : glm::vec2(720, 1280);
@@ -141,9 +142,63 @@ void Autoplayer::Play(engine::Engine& e, std::vector<engine::PointerEvent>& poin
         if (ui && ui->IsOverUi(at))
             continue;
         Tap(at, pointers);
+        return true;
+    }
+    return false;
+}
+
+bool Autoplayer::FollowPanels(engine::Engine& e, std::vector<engine::PointerEvent>& pointers) {
+    if (const UIController* screen = UIController::Instance.Get()) {
+        if (Open(screen->EndPanelWindow))
+            return Press(e, "EndPanelContinueButton", pointers);
+        if (Open(screen->GameOverPanelWindow))
+            return Press(e, "GiveUpButton", pointers);
+    }
+    if (!GuideOn())
+        return false;
+    const TutorialManager& guide = *TutorialManager::Instance;
+    if (guide.State() == TutorialManager::TutorialState::TapToScene)
+        return strategy_ != BotStrategy::NeverTap && TapField(e, pointers);
+    // A step's button takes the press once the step has unlocked it.
+    const engine::Button* button = guide.StepButton();
+    return button && button->IsInteractable() && Press(e, button->GetObject().Name(), pointers);
+}
+
+void Autoplayer::Play(engine::Engine& e, std::vector<engine::PointerEvent>& pointers) {
+    pointers.insert(pointers.end(), pendingUps_.begin(), pendingUps_.end());
+    pendingUps_.clear();
+    const std::int64_t frame = e.GetTime().FrameCount();
+    if (frame - lastTapFrame_ < 6)
+        return;  // a finger needs a moment between taps
+
+    if (e.Scenes().ActiveScene().name == "MainMenu") {
+        // On the first launch the terms dialog covers the menu: close it, as a player
+        // would; that starts the first run.
+        engine::Object* play = e.Find("PolicyCloseButton");
+        if (!play)
+            play = e.Find("PlayButton");
+        engine::Widget* w = play ? play->GetComponent<engine::Widget>() : nullptr;
+        if (w && frame > 30) {
+            Tap(w->ScreenRect().Center(), pointers);
+            lastTapFrame_ = frame;
+        }
+        return;
+    }
+    if (FollowPanels(e, pointers)) {
         lastTapFrame_ = frame;
         return;
     }
+    if (strategy_ == BotStrategy::MatchAndUpgrade && !GuideOn())
+        BuyBestUpgrade();
+    if (strategy_ == BotStrategy::NeverTap || !TowerSpawner::Instance)
+        return;
+    const auto controller = TowerSpawner::Instance->TowerController();
+    if (!controller || !controller->IsSpinComplete())
+        return;
+    if (MatchesAfterTurn() <= MatchesNow())
+        return;
+    if (TapField(e, pointers))
+        lastTapFrame_ = frame;
 }
 
 }  // namespace quadrant

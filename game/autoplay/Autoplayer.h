@@ -1,9 +1,16 @@
 #pragma once
-// A bot that plays through the same input a person uses: it taps PLAY in the main
-// menu, taps the field when a quarter turn brings more turrets onto sides of their own
-// colour, and buys the in-run upgrade it values most through the operations the
-// upgrade buttons call.
+// A bot that plays through the same input a person uses: it closes the terms dialog of
+// the first launch and taps PLAY in the main menu, taps the field when a quarter turn
+// brings more turrets onto sides of their own colour, and buys the in-run upgrade it
+// values most through the operations the upgrade buttons call.
+//
+// In the guided first run it does what the panels ask, pressing only what a player
+// could touch: it taps the field in the tap step and presses the button a step points
+// at once that step has unlocked it; it buys nothing else while the guide is on. When
+// the tower falls it gives up on the game-over panel and presses CONTINUE on the end
+// panel, which brings it back to the menu.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -29,6 +36,13 @@ public:
 
 private:
     void Tap(glm::vec2 at, std::vector<engine::PointerEvent>& pointers);
+    // Presses the control as a script's press does; false when it cannot be pressed now.
+    bool Press(engine::Engine& e, const std::string& name,
+               std::vector<engine::PointerEvent>& pointers);
+    // Taps a point of the field that no control covers; false when there is none.
+    bool TapField(engine::Engine& e, std::vector<engine::PointerEvent>& pointers);
+    // The end-of-run panels and the guide's steps; true when it pressed or tapped.
+    bool FollowPanels(engine::Engine& e, std::vector<engine::PointerEvent>& pointers);
 
     BotStrategy strategy_;
     std::vector<engine::PointerEvent> pendingUps_;

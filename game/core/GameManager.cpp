@@ -6,6 +6,8 @@
 #include "game/core/Loader.h"
 #include "game/progression/InGameData.h"
 #include "game/screens/UIController.h"
+#include "game/services/GameAnalyticsStartup.h"
+#include "game/services/StartupServices.h"
 
 namespace quadrant {
 namespace {
@@ -22,6 +24,12 @@ void GameManager::OnCreate() {
     }
     // Every game manager object runs the main-menu check once, the duplicate too.
     ChangeGameState(GameStates::MainMenu);
+}
+
+void GameManager::OnStart() {
+    StartupServices* services = StartupServices::Of(GetEngine());
+    if (Instance.Get() == this && services)
+        StartGameAnalytics(services->Analytics());
 }
 
 void GameManager::ChangeGameState(GameStates state) {

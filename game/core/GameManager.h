@@ -38,6 +38,8 @@ public:
 
 protected:
     void OnCreate() override;
+    // The surviving game manager starts game analytics when it is first active.
+    void OnStart() override;
 
 private:
     // The entry action of Lose: normal speed with the speed buttons locked, the tower

@@ -17,6 +17,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/RunScreen.h"
 #include "game/scenes/SceneProps.h"
+#include "game/scenes/TutorialPanels.h"
 #include "game/scenes/UiFactory.h"
 #include "game/screens/Billboard.h"
 #include "game/screens/BossBanner.h"
@@ -321,8 +322,8 @@ void BuildSpawner(engine::Engine& e) {
 
 }  // namespace
 
-// The arena: the run's statistics, the tower builder, the tap input and the wave
-// spawner, created in that order so they start in that order.
+// The arena: the run's statistics, the tower builder, the tap input, the wave spawner
+// and the guided first run, created in that order so they start in that order.
 void BuildGameScene(engine::Engine& e) {
     arena::RegisterArenaResources(e);
     BuildStage(e);
@@ -334,6 +335,7 @@ void BuildGameScene(engine::Engine& e) {
     towers._playerMaterialList = arena::TurretMaterials();
     e.CreateObject("InputSystem").AddComponent<InputSystem>();
     BuildSpawner(e);
+    BuildTutorialPanels(e);
 }
 
 void BuildTutorialScene(engine::Engine& e) {

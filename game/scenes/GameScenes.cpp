@@ -17,6 +17,8 @@
 #include "game/scenes/ArenaTemplates.h"
 #include "game/screens/GameIcons.h"
 #include "game/screens/UIController.h"
+#include "game/services/StartupServices.h"
+#include "game/tutorials/TutorialManager.h"
 
 namespace quadrant {
 
@@ -25,6 +27,7 @@ void SetupGame(engine::Engine& e, const std::filesystem::path& executable) {
     engine::Resources::Install(e, engine::Resources::LocateAssets(executable, QUADRANT_ASSETS_DIR));
     arena::RegisterArenaResources(e);
     RegisterGameIcons(e);
+    StartupServices::Install(e);  // the local backends, unless a test installed others
     e.Scenes().SetBuildList({
         {Loader::SceneName(Loader::Scene::MainMenu), BuildMainMenuScene},
         {Loader::SceneName(Loader::Scene::Loading), BuildLoadingScene},
@@ -39,6 +42,7 @@ nlohmann::json DumpGame(engine::Engine& e) {
         GameManager::Instance ? GameStatesName(GameManager::Instance->GameState()) : "none";
     j["loadingProgress"] = Loader::GetLoadingProgress();
     j["prefs"] = nlohmann::json::parse(e.Prefs().ToJson());
+    j["policyDialog"] = e.Find("PolicyDialog") != nullptr;
     if (EnemySpawner::Instance) {
         j["wave"] = EnemySpawner::Instance->WaveIndex();
         j["waveTime"] = EnemySpawner::Instance->WaveTimerUI();
@@ -65,6 +69,9 @@ nlohmann::json DumpGame(engine::Engine& e) {
         }
         if (UIController::Instance)
             run["revived"] = UIController::Instance->IsRevive();
+        run["tutorial"] = TutorialManager::Instance
+                              ? TutorialStateName(TutorialManager::Instance->State())
+                              : "none";
     }
     // The lasting record: the coins in memory and the coins of the save file.
     if (DataManager::Instance) {

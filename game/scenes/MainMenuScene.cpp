@@ -4,6 +4,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/core/GameManager.h"
 #include "game/progression/DataManager.h"
+#include "game/scenes/ConsentDialog.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SceneProps.h"
 #include "game/scenes/UiFactory.h"
@@ -68,6 +69,7 @@ void BuildMainMenuScene(engine::Engine& e) {
         if (GameManager::Instance)
             GameManager::Instance->ChangeGameState(GameStates::Starting);
     });
+    BuildConsentAndServices(e);
 }
 
 }  // namespace quadrant

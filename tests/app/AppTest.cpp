@@ -349,9 +349,12 @@ TEST_F(AppTest, ScriptedWindowRunsRepeatToThePixel) {
     for (const std::string name : {"first", "second"}) {
         const std::string png = (dir / (name + ".png")).string();
         const std::string script = WriteScript(
-            "frames 2\npress PlayButton\nwait 3\ntap 360 900\nframes 20\nscreenshot " + png + "\n",
+            "frames 2\npress PolicyCloseButton\nwait 3\ntap 360 900\nframes 20\nscreenshot " + png +
+                "\n",
             name + ".txt");
-        const RunResult r = Run("--hidden --no-vsync --fixed-step --seed 5 --script " + script);
+        // Each run is a first launch: the terms dialog, then the run.
+        const RunResult r = Run("--hidden --no-vsync --fixed-step --seed 5 --data-dir " +
+                                (dir / ("data-" + name)).string() + " --script " + script);
         ASSERT_EQ(r.exitCode, 0) << r.output;
         pictures.push_back(LoadPng(png));
         ASSERT_EQ(pictures.back().width, 720) << name << ": no screenshot\n" << r.output;
@@ -400,7 +403,7 @@ TEST_F(AppTest, AssetsAreFoundBesideTheExecutableFirst) {
         bool overrideAssets;
     };
     const std::string script =
-        WriteScript("press PlayButton\nwait 2\nexpect /scene == \"GameScene\"\ndump\n");
+        WriteScript("press PolicyCloseButton\nwait 2\nexpect /scene == \"GameScene\"\ndump\n");
     for (const Case& c : {Case{"installed", true, false}, Case{"bare", false, false},
                           Case{"overridden", true, true}}) {
         const auto copy = dir / c.name;
@@ -415,8 +418,9 @@ TEST_F(AppTest, AssetsAreFoundBesideTheExecutableFirst) {
             std::filesystem::copy(builtAssets, override, std::filesystem::copy_options::recursive);
             env += " QUADRANT_ASSETS=" + override.string();
         }
-        const RunResult r =
-            Run("--headless --script " + script, env, (copy / built.filename()).string());
+        const RunResult r = Run(
+            "--headless --data-dir " + (dir / ("data-" + c.name)).string() + " --script " + script,
+            env, (copy / built.filename()).string());
         ASSERT_EQ(r.exitCode, 0) << c.name << "\n" << r.output;
         const auto dumps = Dumps(r.stdoutOnly);
         ASSERT_EQ(dumps.size(), 1u) << c.name << "\n" << r.output;

@@ -162,5 +162,16 @@ TEST_F(SdlWindowTest, ReportsFocusLossMinimiseAndTheBackAction) {
     }
 }
 
+// The browser takes files of this machine only: a web address, or anything that is no
+// absolute file:// address, is refused before it reaches the platform.
+TEST_F(SdlWindowTest, OpensNoAddressButAFileOne) {
+    for (const char* url :
+         {"", "https://example.com/policy.html", "http://127.0.0.1/", "mailto:someone@example.com",
+          "javascript:alert(1)", "file:policy.html", "file://host/policy.html", "FILE:///x.html",
+          "ftp://example.com/", "/tmp/policy.html"}) {
+        EXPECT_FALSE(window_->OpenFileUrl(url)) << url;
+    }
+}
+
 }  // namespace
 }  // namespace engine

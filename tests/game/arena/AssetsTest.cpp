@@ -339,6 +339,17 @@ TEST_F(AssetFolderTest, CheckPassesTheShippedFilesAndNamesEveryProblemOtherwise)
         {"a file no part of the game reads",
          [](const AssetFolderTest& t) { t.Write("GameAssets/Old.json", "{}"); },
          {"GameAssets/Old.json: no part of the game reads this file"}},
+        {"the privacy-policy page missing",
+         [](const AssetFolderTest& t) { fs::remove(t.dir / "policy.html"); },
+         {"policy.html: missing"}},
+        {"a policy page that is no page",
+         [](const AssetFolderTest& t) { t.Write("policy.html", "Privacy: none."); },
+         {"policy.html: not an HTML page"}},
+        {"a policy page that loads from elsewhere",
+         [](const AssetFolderTest& t) {
+             t.Write("policy.html", "<html><img src=\"https://example.com/pixel.png\"></html>");
+         },
+         {"policy.html: refers to an address outside the game"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

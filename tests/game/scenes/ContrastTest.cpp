@@ -5,6 +5,7 @@
 // drawn before it there, blended in order over the camera's clear colour.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/ui/ColorContrast.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/Window.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSpeedManager.h"
 #include "game/core/Loader.h"
@@ -65,9 +67,9 @@ protected:
     }
 
     // Checks every text of the scene's current frame; returns how many were checked.
-    int CheckTexts() {
+    int CheckTexts(glm::ivec2 screen = {720, 1280}) {
         FrameCollector frames;
-        frames.Collect(engine, 720, 1280);
+        frames.Collect(engine, screen.x, screen.y);
         const glm::vec3 clear(frames.Scene().camera.clearColor);
         const std::vector<UiDraw>& ui = frames.Ui();
         int checked = 0;
@@ -81,11 +83,13 @@ protected:
             EXPECT_GE(ratio, kMinimum) << engine.Scenes().ActiveScene().name << ": \"" << text.text
                                        << "\" is " << ratio << ":1 on its background";
             ++checked;
+            checkedTexts.push_back(text.text);
         }
         return checked;
     }
 
     Engine engine{EngineOptions{.seed = 3, .logToConsole = false, .captureLog = true}};
+    std::vector<std::string> checkedTexts;
 };
 
 TEST_F(ContrastTest, EveryTextOfEveryScreenStandsOutFromItsBackground) {
@@ -148,6 +152,71 @@ TEST_F(ContrastTest, EveryTextOfTheRunsPanelsStandsOutFromItsBackground) {
     settle();
     ASSERT_FALSE(screen.GameOverPanelWindow->IsOpen());
     EXPECT_GE(CheckTexts(), 30) << "the end panel";
+}
+
+// The guide's nine panels over the run, upright and on its side, each opened on its own
+// as its step opens it (the experience step's with its backdrop); each panel's title and
+// text must be among the texts checked.
+TEST_F(ContrastTest, TheGuidesPanelsTextsStandOutInPortraitAndLandscape) {
+    engine.Scenes().LoadNow(0);
+    engine.Step(kStep);
+    GameManager::Instance->ChangeGameState(GameStates::Starting);
+    StepUntil("GameScene");
+    engine.Step(kStep);
+    const auto named = [&](const std::string& name) {  // switched off ones too
+        Object* found = nullptr;
+        engine.ForEachObject([&](Object& o) {
+            if (!found && o.Name() == name)
+                found = &o;
+        });
+        return found;
+    };
+    const auto textOf = [&](const std::string& name) {
+        Object* o = named(name);
+        Text* text = o ? o->GetComponent<Text>() : nullptr;
+        return text ? text->GetText() : std::string();
+    };
+    Object* backdrop = named("TutorialBackground");
+    ASSERT_NE(backdrop, nullptr);
+    for (const glm::ivec2 screen : {glm::ivec2(720, 1280), glm::ivec2(1280, 720)}) {
+        engine.GetService<UiSystem>()->SetScreenSize(glm::vec2(screen));
+        for (int i = 0; i < 9; ++i) {
+            const std::string name = "TutorialPanel" + std::to_string(i);
+            SCOPED_TRACE(testing::Message() << name << " at " << screen.x << "x" << screen.y);
+            Object* panel = named(name);
+            ASSERT_NE(panel, nullptr);
+            backdrop->SetActive(i == 2);
+            panel->GetComponent<Window>()->Open();
+            for (int f = 0; f < 20; ++f)  // the pop runs its course
+                engine.Step(kStep);
+            checkedTexts.clear();
+            CheckTexts(screen);
+            for (const std::string& text : {textOf(name + "Title"), textOf(name + "Text")}) {
+                ASSERT_FALSE(text.empty());
+                EXPECT_NE(std::find(checkedTexts.begin(), checkedTexts.end(), text),
+                          checkedTexts.end())
+                    << text;
+            }
+            panel->GetComponent<Window>()->Close();
+        }
+    }
+}
+
+// The terms dialog of the first launch, over the dimmed menu, upright and on its side.
+TEST_F(ContrastTest, TheConsentDialogsTextsStandOutInPortraitAndLandscape) {
+    for (const glm::ivec2 screen : {glm::ivec2(720, 1280), glm::ivec2(1280, 720)}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        engine.GetService<UiSystem>()->SetScreenSize(glm::vec2(screen));
+        engine.Scenes().LoadNow(0);
+        engine.Step(kStep);
+        ASSERT_NE(engine.Find("PolicyDialog"), nullptr);
+        checkedTexts.clear();
+        CheckTexts(screen);
+        for (const char* text : {"Terms of service", "Privacy policy", "ACCEPT"}) {
+            EXPECT_NE(std::find(checkedTexts.begin(), checkedTexts.end(), text), checkedTexts.end())
+                << text;
+        }
+    }
 }
 
 }  // namespace

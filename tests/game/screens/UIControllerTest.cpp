@@ -13,6 +13,7 @@
 #include "game/progression/SaveManager.h"
 #include "game/screens/CameraContoller.h"
 #include "game/screens/GameIcons.h"
+#include "game/tutorials/TutorialManager.h"
 #include "tests/game/screens/RunScreenTestSupport.h"
 
 using namespace quadrant;
@@ -122,6 +123,8 @@ TEST_F(RunScreenTest, UpgradeButtonsAreInteractableExactlyWhenTheExperienceCover
 TEST_F(RunScreenTest, DuringTheGuidedRunTheButtonsInteractabilityIsLeftAlone) {
     tutorialDone = false;
     StartRun();
+    // The guide itself locks and unlocks buttons; this is about the screen alone.
+    TutorialManager::Instance->SetEnabled(false);
     Screen().DamageButton->GetButton()->SetInteractable(false);
     Screen().HealthButton->GetButton()->SetInteractable(true);
     GiveExp(100);
