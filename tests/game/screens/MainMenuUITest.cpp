@@ -19,6 +19,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
+#include "game/audio/ButtonSoundHandler.h"
 #include "game/audio/DontDestroyAudio.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/GameManager.h"
@@ -385,6 +386,41 @@ TEST_F(MainMenuTest, PlayStartsARunAndTheGoneMenuHearsNoMorePurchases) {
     DataManager::Instance->IncreaseDamageLevel();  // reaches only live listeners
     EXPECT_EQ(Record().DamageLevel, 1);
     Step();
+}
+
+// Every control of the menu sounds when pressed: buttons on each click, the page
+// toggles when they turn on (a press on the shown page's toggle turns it back on), the
+// sound and music toggles both ways.
+TEST_F(MainMenuTest, EveryControlHasAClickSound) {
+    Open();
+    int controls = 0;
+    for (const char* page : {"MainPageToggle", "TalentPageToggle"}) {
+        Press(page);
+        E().ForEachObject([&](engine::Object& o) {
+            auto* control = o.GetComponent<engine::Selectable>();
+            if (!control || !o.ActiveInHierarchy())
+                return;
+            ++controls;
+            const bool isToggle = o.GetComponent<engine::Toggle>() != nullptr;
+            bool onEdge = false;
+            bool offEdge = false;
+            std::vector<ButtonSoundHandler*> handlers;  // its own and its children's
+            o.GetComponentsInChildren(handlers);
+            for (ButtonSoundHandler* h : handlers) {
+                if (&h->GetObject() != &o)
+                    continue;
+                EXPECT_EQ(h->_isToogle, isToggle) << o.Name();
+                (h->_isOnSound || !isToggle ? onEdge : offEdge) = true;
+            }
+            EXPECT_TRUE(onEdge) << o.Name() << " makes no sound";
+            const std::string name = o.Name();
+            if (name == "SoundToggle" || name == "MusicToggle") {
+                EXPECT_TRUE(offEdge) << name << " is silent when turned off";
+            }
+        });
+    }
+    EXPECT_EQ(controls, 6 + 5 + 14)
+        << "PLAY and the five toggles, then the toggles and the upgrades";
 }
 
 // Nothing of the menu lies off screen in portrait or landscape, every control is big
