@@ -75,7 +75,11 @@ nlohmann::json DumpGame(engine::Engine& e) {
     }
     // The lasting record: the coins in memory and the coins of the save file.
     if (DataManager::Instance) {
-        j["data"] = {{"coins", DataManager::Instance->GameData().Coin}};
+        const GameData& record = DataManager::Instance->GameData();
+        j["data"] = {{"coins", record.Coin}};
+        // The permanent levels by their save members ("DamageLevel", ...).
+        for (const GameData::Upgrade& u : GameData::Upgrades())
+            j["data"]["levels"][u.levelKey] = record.Level(u.family);
         if (SaveManager::Instance) {
             if (const auto text = SaveManager::Instance->Files().Load(SaveManager::kSaveName)) {
                 try {

@@ -1,13 +1,12 @@
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/UiAnchor.h"
 #include "game/audio/DontDestroyAudio.h"
-#include "game/audio/SoundManager.h"
 #include "game/core/GameManager.h"
 #include "game/progression/DataManager.h"
 #include "game/scenes/ConsentDialog.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/MainMenuScreen.h"
 #include "game/scenes/SceneProps.h"
-#include "game/scenes/UiFactory.h"
+#include "game/screens/MainMenuUI.h"
 
 namespace quadrant {
 namespace {
@@ -48,27 +47,15 @@ void BuildMusicPlayer(engine::Engine& e) {
 }  // namespace
 
 void BuildMainMenuScene(engine::Engine& e) {
-    using engine::UiAnchor;
     e.CreateObject("GameManager").AddComponent<GameManager>();
     CreateDataManagerObject(e);
     BuildMusicPlayer(e);
-    // The menu prepares the shot-sound throttle when it is made; every return to the
-    // menu starts a fresh table.
-    SoundManager::Initialize();
+    // The screen comes before its widgets: it takes the stored toggle states when it
+    // first becomes active, before the toggles' click sounds are attached, so loading
+    // the menu with a toggle off makes no sound. It prepares the sound throttle itself.
+    auto& screen = e.CreateObject("MainMenuUI").AddComponent<MainMenuUI>();
     BuildBackdrop(e);
-
-    engine::Object& canvas = ui::MakeCanvas(e, "MainMenuCanvas");
-    ui::MakeLabel(canvas, "Title", "QUADRANT", 96.0f, ui::Palette::Accent, true)
-        .Place(UiAnchor::Top, {0, 120}, {680, 120});
-    ui::MakeLabel(canvas, "Subtitle", "Turn the tower. Match the colours. Hold the line.", 28.0f,
-                  ui::Palette::Muted)
-        .Place(UiAnchor::Top, {0, 225}, {680, 44});
-    engine::Button& play = ui::MakeButton(canvas, "PlayButton", "PLAY", ui::Palette::Good, 56.0f);
-    play.Place(UiAnchor::Bottom, {0, -230}, {420, 120});
-    play.OnClick.Subscribe([] {
-        if (GameManager::Instance)
-            GameManager::Instance->ChangeGameState(GameStates::Starting);
-    });
+    BuildMainMenuScreen(e, screen);
     BuildConsentAndServices(e);
 }
 

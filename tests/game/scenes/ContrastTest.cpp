@@ -18,8 +18,11 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameSpeedManager.h"
 #include "game/core/Loader.h"
+#include "game/progression/DataManager.h"
+#include "game/progression/GameData.h"
 #include "game/progression/InGameData.h"
 #include "game/scenes/GameScenes.h"
+#include "game/screens/MainMenuUI.h"
 #include "game/screens/UIController.h"
 
 namespace {
@@ -96,7 +99,7 @@ TEST_F(ContrastTest, EveryTextOfEveryScreenStandsOutFromItsBackground) {
     engine.Scenes().LoadNow(0);
     engine.Step(kStep);
     ASSERT_EQ(engine.Scenes().ActiveScene().name, "MainMenu");
-    EXPECT_GE(CheckTexts(), 3) << "title, subtitle and the PLAY button's label";
+    EXPECT_GE(CheckTexts(), 9) << "title, subtitle, best wave, coins, PLAY and the pages' toggles";
 
     GameManager::Instance->ChangeGameState(GameStates::Starting);
     StepUntil("Loading");
@@ -110,6 +113,31 @@ TEST_F(ContrastTest, EveryTextOfEveryScreenStandsOutFromItsBackground) {
     StepUntil("GameScene");
     engine.Step(kStep);
     EXPECT_GE(CheckTexts(), 10) << "the run's screen: bars, counters, wave, speed, pages";
+}
+
+// The main menu's pages: the talent page with its buttons greyed, then some and then
+// all of them affordable with the badge shown, and the skill page.
+TEST_F(ContrastTest, EveryTextOfTheMainMenusPagesStandsOutFromItsBackground) {
+    engine.Scenes().LoadNow(0);
+    engine.Step(kStep);
+    MainMenuUI& menu = *MainMenuUI::Instance;
+    GameData& record = DataManager::Instance->GameData();
+    menu.ShowPage(MainMenuUI::kTalentPage);
+    engine.Step(kStep);
+    EXPECT_GE(CheckTexts(), 14 * 4 + 3) << "the talent page, nothing affordable";
+    record.Coin = 50;
+    record.DamageLevel = 2;
+    engine.Step(kStep);
+    EXPECT_GE(CheckTexts(), 14 * 4 + 4) << "some affordable, the badge shown";
+    record.Coin = 100000;
+    engine.Step(kStep);
+    EXPECT_GE(CheckTexts(), 14 * 4 + 4) << "every upgrade affordable";
+    menu.ShowPage(MainMenuUI::kSkillPage);
+    engine.Step(kStep);
+    EXPECT_GE(CheckTexts(), 4) << "the skill page";
+    menu.ShowPage(MainMenuUI::kMainPage);
+    engine.Step(kStep);
+    EXPECT_GE(CheckTexts(), 10) << "the main page with the badge";
 }
 
 // The run's panels and overlays, each opened as the player opens it: the upgrade

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Makes the main menu's pictures: docs/screens/menu-main-portrait.png,
+# menu-talent-portrait.png (720x1280), menu-main-landscape.png and
+# menu-talent-landscape.png (1280x720). Builds the optimised game and opens the menu of
+# a player who finished the guided run and has 60 coins and a few levels, so the
+# talent page shows affordable and greyed buttons and the badge its number; a fixed
+# step makes the same pictures each time.
+# Usage: scripts/menu-screens.sh [OUTPUT DIR]
+# QUADRANT_EXE names a game already built (the build step is then skipped).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+dir="${1:-docs/screens}"
+mkdir -p "$dir"
+dir="$(cd "$dir" && pwd)"
+
+exe="${QUADRANT_EXE:-}"
+if [ -z "$exe" ]; then
+  ./scripts/bootstrap.sh
+  cmake --preset release >/dev/null
+  cmake --build --preset release --target quadrant
+  exe=./build/release/quadrant
+fi
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+# A screen wide enough for the landscape window when a private Xvfb is started.
+export QUADRANT_XVFB_SCREEN="${QUADRANT_XVFB_SCREEN:-1280x1280x24}"
+levels='"DamageLevel":3,"AttackSpeedLevel":2,"AttackDistanceLevel":0,"HerkulMultiplierLevel":1,'
+levels+='"CriticalChanceLevel":0,"CriticalMultiplierLevel":0,"HealthLevel":1,'
+levels+='"HealthRegenerationLevel":0,"ManaLevel":0,"ManaRegenerationLevel":0,'
+levels+='"ExperiencePerEnemyLevel":0,"ExperiencePerWaveLevel":2,"CoinPerEnemyLevel":0,'
+levels+='"CoinPerWaveLevel":4'
+shoot() {  # NAME WIDTH HEIGHT
+  local data="$work/data-$1"
+  mkdir -p "$data/Saves"
+  echo '{"IsTutorialComplited":1,"policy":1,"BestWave":7}' >"$data/prefs.json"
+  echo '{"data":{"Coin":60,"ActiveSkillCount":1,"ActiveSkills":[],"SkillHandlers":[],'\
+'"MusicToggle":false,"SoundToggle":false,'"$levels"'}}' >"$data/Saves/SystemSave.txt"
+  cat >"$work/$1.txt" <<SCRIPT
+# The main page, then the talent page once its toggle's click has settled.
+frames 30
+expect /scene == "MainMenu"
+expect /ui/LevelButtonNotifyText/text == "10"
+screenshot $dir/menu-main-$1.png
+frames 2
+press TalentPageToggle
+frames 30
+expect /ui/TalentPageToggle/on == true
+screenshot $dir/menu-talent-$1.png
+SCRIPT
+  ./scripts/with-display.sh "$exe" --data-dir "$data" --hidden --no-vsync --fixed-step \
+    --seed 3 --width "$2" --height "$3" --script "$work/$1.txt"
+  echo "menu-screens: wrote $dir/menu-main-$1.png and $dir/menu-talent-$1.png"
+}
+shoot portrait 720 1280
+shoot landscape 1280 720
