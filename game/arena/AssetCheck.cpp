@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "game/arena/EnemyTypeSO.h"
 #include "game/arena/GameBalanceSO.h"
+#include "game/skills/SkillCardSO.h"
 
 namespace quadrant {
 namespace {
@@ -26,6 +27,8 @@ const KnownFile kKnownFiles[] = {
      [](const nlohmann::json* file, engine::DataReport& report) {
          GameBalanceSO::FromJson(file, report);
      }},
+    {SkillCards::kDataFile,
+     [](const nlohmann::json* file, engine::DataReport& report) { ReadSkillCards(file, report); }},
 };
 
 std::vector<std::string> FilesIn(const fs::path& folder) {
