@@ -10,6 +10,8 @@
 #include "game/arena/TowerSpawner.h"
 #include "game/progression/InGameData.h"
 #include "game/progression/UpgradeFamily.h"
+#include "game/skills/InGameSkillUI.h"
+#include "game/skills/SkillManager.h"
 
 namespace quadrant {
 
@@ -107,6 +109,21 @@ void Autoplayer::Tap(glm::vec2 at, std::vector<engine::PointerEvent>& pointers) 
     pendingUps_.push_back(engine::PointerEvent{engine::PointerAction::Up, id, at, false});
 }
 
+bool Autoplayer::TapReadySkill(std::vector<engine::PointerEvent>& pointers) {
+    // Only while enemies are out: a skill fired at an empty field is wasted.
+    if (!SkillManager::Instance || SkillManager::Instance->SkillButtons().empty() ||
+        !EnemySpawner::Instance || EnemySpawner::Instance->ActiveEnemies().empty())
+        return false;
+    for (const auto& skill : SkillManager::Instance->SkillButtons()) {
+        engine::Button* button = skill ? skill->GetButton() : nullptr;
+        if (!button || !skill->CanUse() || !button->IsInteractable() || !button->IsShown())
+            continue;
+        Tap(button->ScreenRect().Center(), pointers);
+        return true;
+    }
+    return false;
+}
+
 void Autoplayer::Play(engine::Engine& e, std::vector<engine::PointerEvent>& pointers) {
     pointers.insert(pointers.end(), pendingUps_.begin(), pendingUps_.end());
     pendingUps_.clear();
@@ -125,6 +142,10 @@ void Autoplayer::Play(engine::Engine& e, std::vector<engine::PointerEvent>& poin
     }
     if (strategy_ == BotStrategy::MatchAndUpgrade)
         BuyBestUpgrade();
+    if (strategy_ != BotStrategy::NeverTap && TapReadySkill(pointers)) {
+        lastTapFrame_ = frame;
+        return;
+    }
     if (strategy_ == BotStrategy::NeverTap || !TowerSpawner::Instance)
         return;
     const auto controller = TowerSpawner::Instance->TowerController();

@@ -2,7 +2,8 @@
 // A bot that plays through the same input a person uses: it taps PLAY in the main
 // menu, taps the field when a quarter turn brings more turrets onto sides of their own
 // colour, and buys the in-run upgrade it values most through the operations the
-// upgrade buttons call.
+// upgrade buttons call. With skill cards equipped it fires each skill as soon as its
+// button is ready and the mana allows.
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +27,10 @@ public:
     static int MatchesAfterTurn();
     // Buys the best-valued affordable in-run upgrade; false when none was bought.
     static bool BuyBestUpgrade();
+
+    // Taps the first skill button that is ready and paid for by the run's mana (the
+    // bot has skills only when cards are equipped); false when there is none.
+    bool TapReadySkill(std::vector<engine::PointerEvent>& pointers);
 
 private:
     void Tap(glm::vec2 at, std::vector<engine::PointerEvent>& pointers);

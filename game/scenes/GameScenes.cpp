@@ -17,6 +17,7 @@
 #include "game/scenes/ArenaTemplates.h"
 #include "game/screens/GameIcons.h"
 #include "game/screens/UIController.h"
+#include "game/skills/SkillArt.h"
 
 namespace quadrant {
 
@@ -25,6 +26,7 @@ void SetupGame(engine::Engine& e, const std::filesystem::path& executable) {
     engine::Resources::Install(e, engine::Resources::LocateAssets(executable, QUADRANT_ASSETS_DIR));
     arena::RegisterArenaResources(e);
     RegisterGameIcons(e);
+    RegisterSkillArt(e);
     e.Scenes().SetBuildList({
         {Loader::SceneName(Loader::Scene::MainMenu), BuildMainMenuScene},
         {Loader::SceneName(Loader::Scene::Loading), BuildLoadingScene},

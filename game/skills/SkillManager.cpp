@@ -1,5 +1,7 @@
 #include "game/skills/SkillManager.h"
 
+#include "engine/ui/UiAnchor.h"
+#include "engine/ui/Widget.h"
 #include "game/core/StaticInstance.h"
 #include "game/progression/DataManager.h"
 #include "game/progression/GameData.h"
@@ -35,9 +37,16 @@ void SkillManager::OnStart() {
     for (const SkillCardRef& card : _activeSkills) {
         if (!card->IsActiveCard)
             continue;
-        _buttons.emplace_back(InGameSkillUI::CreateSkillUI(_inGameSkillUITemplate,
-                                                           *_inGameSkillUIParent, card,
-                                                           GetSkillAction(card->SkillCardName)));
+        InGameSkillUI& button =
+            InGameSkillUI::CreateSkillUI(_inGameSkillUITemplate, *_inGameSkillUIParent, card,
+                                         GetSkillAction(card->SkillCardName));
+        // In a row from the container's left edge, in list order.
+        if (auto* widget = button.GetObject().GetComponent<engine::Widget>()) {
+            const float x =
+                static_cast<float>(_buttons.size()) * (widget->sizeDelta.x + _buttonGap);
+            widget->Place(engine::UiAnchor::TopLeft, {x, 0.0f}, widget->sizeDelta);
+        }
+        _buttons.emplace_back(button);
     }
 }
 

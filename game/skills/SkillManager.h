@@ -23,6 +23,7 @@ public:
     // Set in the scene.
     engine::Template _inGameSkillUITemplate;  // carries an InGameSkillUI
     engine::Ref<engine::Object> _inGameSkillUIParent;
+    float _buttonGap = 14.0f;  // between the buttons of the row
     std::vector<engine::Ref<engine::Object>> _rocketSpawnTransform;
     engine::Template _rocketTemplate;          // carries a Rocket
     engine::Template _circularKillerTemplate;  // carries CircularSkill and CircularMotion
