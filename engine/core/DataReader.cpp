@@ -182,6 +182,65 @@ void DataReader::Numbers(const char* key, std::vector<float>& values, float low,
     }
 }
 
+void DataReader::Text(const char* key, std::string& value) {
+    const std::string fallback = "\"" + value + "\"";
+    const nlohmann::json* member = Find(key, fallback);
+    if (!member)
+        return;
+    if (!member->is_string()) {
+        report_->Add(PathOf(key), "expected a string, using " + fallback);
+        return;
+    }
+    value = member->get<std::string>();
+}
+
+void DataReader::Flag(const char* key, bool& value) {
+    const std::string fallback = value ? "true" : "false";
+    const nlohmann::json* member = Find(key, fallback);
+    if (!member)
+        return;
+    if (!member->is_boolean()) {
+        report_->Add(PathOf(key), "expected true or false, using " + fallback);
+        return;
+    }
+    value = member->get<bool>();
+}
+
+void DataReader::Choice(const char* key, int& value, const std::vector<const char*>& names) {
+    const bool inRange = value >= 0 && static_cast<std::size_t>(value) < names.size();
+    const std::string fallback = inRange ? std::string(names[static_cast<std::size_t>(value)]) : "";
+    const nlohmann::json* member = Find(key, fallback);
+    if (!member)
+        return;
+    if (member->is_string()) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (member->get<std::string>() == names[i]) {
+                value = static_cast<int>(i);
+                return;
+            }
+        }
+    }
+    std::string choices;
+    for (const char* name : names)
+        choices += (choices.empty() ? "" : ", ") + std::string(name);
+    report_->Add(PathOf(key), Shown(*member) + " is not one of " + choices + ", using " + fallback);
+}
+
+std::vector<DataReader> DataReader::Entries(const char* key) {
+    std::vector<DataReader> entries;
+    const nlohmann::json* member = Find(key, "no entries");
+    if (!member)
+        return entries;
+    if (!member->is_array()) {
+        report_->Add(PathOf(key), "expected a list, using no entries");
+        return entries;
+    }
+    entries.reserve(member->size());
+    for (std::size_t i = 0; i < member->size(); ++i)
+        entries.emplace_back(&(*member)[i], PathOf(key) + "[" + std::to_string(i) + "]", *report_);
+    return entries;
+}
+
 DataReader DataReader::Member(const char* key) {
     const nlohmann::json* member = Find(key, "the built-in figures");
     return DataReader(member, PathOf(key), *report_);

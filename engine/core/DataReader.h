@@ -62,8 +62,17 @@ public:
     // A list of exactly values.size() numbers within [low, high]; each bad entry, and
     // each missing one, keeps its fallback; extra entries are reported and ignored.
     void Numbers(const char* key, std::vector<float>& values, float low, float high);
+    // A string.
+    void Text(const char* key, std::string& value);
+    // true or false.
+    void Flag(const char* key, bool& value);
+    // A string that must be one of `names`; `value` becomes its index there.
+    void Choice(const char* key, int& value, const std::vector<const char*>& names);
     // The object member `key`, read by the returned reader.
     DataReader Member(const char* key);
+    // The list member `key`: one reader per entry ("key[0]", "key[1]", ...). Missing,
+    // or not a list: reported, and no entries.
+    std::vector<DataReader> Entries(const char* key);
 
     // Reports the members nobody asked about, once.
     void Finish();

@@ -9,6 +9,7 @@
 #include "game/arena/EnemyTypeSO.h"
 #include "game/arena/GameBalanceSO.h"
 #include "game/services/PolicyMenu.h"
+#include "game/skills/SkillCardSO.h"
 
 namespace quadrant {
 namespace {
@@ -47,6 +48,8 @@ const KnownFile kKnownFiles[] = {
          GameBalanceSO::FromJson(file, report);
      }},
     {PolicyMenu::kPrivacyPolicyPage, nullptr},
+    {SkillCards::kDataFile,
+     [](const nlohmann::json* file, engine::DataReport& report) { ReadSkillCards(file, report); }},
 };
 
 std::vector<std::string> FilesIn(const fs::path& folder) {

@@ -14,6 +14,8 @@
 #include "game/progression/InGameData.h"
 #include "game/progression/UpgradeFamily.h"
 #include "game/screens/UIController.h"
+#include "game/skills/InGameSkillUI.h"
+#include "game/skills/SkillManager.h"
 #include "game/tutorials/TutorialManager.h"
 
 namespace quadrant {
@@ -147,6 +149,21 @@ bool Autoplayer::TapField(engine::Engine& e, std::vector<engine::PointerEvent>& 
     return false;
 }
 
+bool Autoplayer::TapReadySkill(std::vector<engine::PointerEvent>& pointers) {
+    // Only while enemies are out: a skill fired at an empty field is wasted.
+    if (!SkillManager::Instance || SkillManager::Instance->SkillButtons().empty() ||
+        !EnemySpawner::Instance || EnemySpawner::Instance->ActiveEnemies().empty())
+        return false;
+    for (const auto& skill : SkillManager::Instance->SkillButtons()) {
+        engine::Button* button = skill ? skill->GetButton() : nullptr;
+        if (!button || !skill->CanUse() || !button->IsInteractable() || !button->IsShown())
+            continue;
+        Tap(button->ScreenRect().Center(), pointers);
+        return true;
+    }
+    return false;
+}
+
 bool Autoplayer::FollowPanels(engine::Engine& e, std::vector<engine::PointerEvent>& pointers) {
     if (const UIController* screen = UIController::Instance.Get()) {
         if (Open(screen->EndPanelWindow))
@@ -190,6 +207,10 @@ void Autoplayer::Play(engine::Engine& e, std::vector<engine::PointerEvent>& poin
     }
     if (strategy_ == BotStrategy::MatchAndUpgrade && !GuideOn())
         BuyBestUpgrade();
+    if (strategy_ != BotStrategy::NeverTap && TapReadySkill(pointers)) {
+        lastTapFrame_ = frame;
+        return;
+    }
     if (strategy_ == BotStrategy::NeverTap || !TowerSpawner::Instance)
         return;
     const auto controller = TowerSpawner::Instance->TowerController();

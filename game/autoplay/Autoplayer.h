@@ -9,6 +9,8 @@
 // at once that step has unlocked it; it buys nothing else while the guide is on. When
 // the tower falls it gives up on the game-over panel and presses CONTINUE on the end
 // panel, which brings it back to the menu.
+// With skill cards equipped it fires each skill as soon as its button is ready and the
+// mana allows.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,6 +35,10 @@ public:
     static int MatchesAfterTurn();
     // Buys the best-valued affordable in-run upgrade; false when none was bought.
     static bool BuyBestUpgrade();
+
+    // Taps the first skill button that is ready and paid for by the run's mana (the
+    // bot has skills only when cards are equipped); false when there is none.
+    bool TapReadySkill(std::vector<engine::PointerEvent>& pointers);
 
 private:
     void Tap(glm::vec2 at, std::vector<engine::PointerEvent>& pointers);

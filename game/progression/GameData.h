@@ -9,7 +9,6 @@
 
 #include "engine/core/Component.h"
 #include "game/progression/UpgradeFamily.h"
-#include "game/skills/SkillCardName.h"
 
 namespace quadrant {
 
@@ -20,7 +19,7 @@ public:
     struct SaveObject {
         int Coin = 0;
         int ActiveSkillCount = 0;
-        std::vector<SkillCardName> ActiveSkills;
+        std::vector<std::string> ActiveSkills;
         // Kept so the file keeps its members; never filled and never read.
         std::vector<std::string> SkillHandlers;
         bool MusicToggle = false;
@@ -45,9 +44,9 @@ public:
 
     int Coin = 0;
     int ActiveSkillCount = 1;
-    // The equipped cards, by name; the skill collection and the in-run skill bar
-    // work on this very list and find the card assets by name.
-    std::vector<SkillCardName> ActiveSkills;
+    // The equipped cards, by card id (SkillCardSO::Id); the skill collection and the
+    // in-run skill bar work on this very list and find the card assets by id.
+    std::vector<std::string> ActiveSkills;
 
     int DamageLevel = 0;
     int AttackSpeedLevel = 0;

@@ -50,7 +50,11 @@ void ReadBool(const Json& object, const char* name, bool& out) {
     out = it->get<bool>();
 }
 
-void ReadCards(const Json& object, std::vector<SkillCardName>& out) {
+// The equipped cards by card id. Ids this build has no card for stay in the list (a
+// later build may have them) and are skipped by the skill code. Files from before the
+// cards had ids hold the cards' action names, which are the ids of the two cards that
+// fire them, so they load the same cards.
+void ReadCards(const Json& object, std::vector<std::string>& out) {
     const auto it = object.find("ActiveSkills");
     if (it == object.end())
         return;
@@ -58,17 +62,15 @@ void ReadCards(const Json& object, std::vector<SkillCardName>& out) {
         Fail("ActiveSkills", "a list");
     for (const Json& element : *it) {
         if (!element.is_string())
-            Fail("ActiveSkills", "a list of card names");
-        // A card this build does not have is dropped rather than losing the whole save.
-        if (const auto name = ParseSkillCardName(element.get<std::string>()))
-            out.push_back(*name);
+            Fail("ActiveSkills", "a list of card ids");
+        out.push_back(element.get<std::string>());
     }
 }
 
-Json CardsToJson(const std::vector<SkillCardName>& cards) {
+Json CardsToJson(const std::vector<std::string>& cards) {
     Json list = Json::array();
-    for (const SkillCardName card : cards)
-        list.push_back(SkillCardNameText(card));
+    for (const std::string& card : cards)
+        list.push_back(card);
     return list;
 }
 

@@ -18,6 +18,7 @@
 #include "game/screens/GameIcons.h"
 #include "game/screens/UIController.h"
 #include "game/services/StartupServices.h"
+#include "game/skills/SkillArt.h"
 #include "game/tutorials/TutorialManager.h"
 
 namespace quadrant {
@@ -28,6 +29,7 @@ void SetupGame(engine::Engine& e, const std::filesystem::path& executable) {
     arena::RegisterArenaResources(e);
     RegisterGameIcons(e);
     StartupServices::Install(e);  // the local backends, unless a test installed others
+    RegisterSkillArt(e);
     e.Scenes().SetBuildList({
         {Loader::SceneName(Loader::Scene::MainMenu), BuildMainMenuScene},
         {Loader::SceneName(Loader::Scene::Loading), BuildLoadingScene},

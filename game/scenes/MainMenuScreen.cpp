@@ -8,9 +8,11 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiAnchor.h"
 #include "game/audio/ButtonSoundHandler.h"
+#include "game/scenes/SkillPage.h"
 #include "game/scenes/UiFactory.h"
 #include "game/screens/GameIcons.h"
 #include "game/screens/MainMenuUI.h"
+#include "game/skills/SkillEquipController.h"
 
 namespace quadrant {
 namespace {
@@ -287,19 +289,15 @@ void BuildMainMenuScreen(engine::Engine& e, MainMenuUI& screen) {
     auto& pages = pagesObject.AddComponent<engine::Switch>();
     BuildMainPage(pagesObject, screen);
     BuildTalentPage(pagesObject, screen);
-    // The skill collection's page: the skill cards are built into it by their own
-    // builder; until then it is an empty page.
-    ui::MakeChild(pagesObject, "SkillPage");
+    // The skill collection's page, with its own overlay for the card popups and the
+    // add-slot panel; the menu's popup template and parent are the collection's.
+    SkillEquipController& skills = BuildSkillPage(ui::MakeChild(pagesObject, "SkillPage"));
+    screen.SkillInfoUITemplate = skills.SkillInfoUITemplate;
+    screen.SkillInfoUIParentTransform = skills.SkillInfoUIParentTransform;
     pages.SetState(MainMenuUI::kMainPage);
     screen._pages = engine::Ref<engine::Switch>(pages);
     BuildTopRow(canvas, screen);
     BuildPageToggles(canvas, screen);
-
-    // The skill information popup opens over the whole menu; the skill collection
-    // gives its template.
-    Object& popups = ui::MakeCanvas(e, "SkillInfoCanvas", 5);
-    screen.SkillInfoUIParentTransform =
-        engine::Ref<Object>(ui::MakeChild(popups, "SkillInfoUIParent"));
 }
 
 }  // namespace quadrant

@@ -10,6 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameSpeedManager.h"
 #include "game/progression/InGameData.h"
+#include "game/scenes/SkillTemplates.h"
 #include "game/scenes/UiFactory.h"
 #include "game/screens/GameIcons.h"
 #include "game/screens/HealthBar.h"
@@ -440,6 +441,7 @@ void BuildRunScreen(engine::Engine& e, InGameData& data) {
     BuildDangerGlow(canvas, screen);
     BuildTopRow(canvas, screen, speed);
     BuildStatusPanel(canvas, data, screen, speed);
+    BuildSkillBar(e, canvas);  // under the upgrade panel, which covers it while open
     BuildUpgradePanel(canvas, screen);
     // The overlays draw over everything of the run, the other screens' canvases too.
     Object& overlays = ui::MakeCanvas(e, "RunOverlayCanvas", 10);

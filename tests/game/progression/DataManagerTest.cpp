@@ -204,12 +204,12 @@ TEST_F(DataManagerTest, ALaterSceneDoesNotDuplicateTheRecord) {
 TEST_F(DataManagerTest, EndOfTheApplicationSavesChangesMadeWithoutANotice) {
     DataManager& dm = StartDataManager();
     dm.GameData().Coin = 321;
-    dm.GameData().ActiveSkills.push_back(quadrant::SkillCardName::ShockBomb);
+    dm.GameData().ActiveSkills.push_back("ShockBomb");
     Quit();
 
     const auto saved = quadrant::SaveData::FromJson(ReadSaveFile()).data;
     EXPECT_EQ(saved.Coin, 321);
-    EXPECT_EQ(saved.ActiveSkills, std::vector{quadrant::SkillCardName::ShockBomb});
+    EXPECT_EQ(saved.ActiveSkills, std::vector<std::string>{"ShockBomb"});
 }
 
 TEST_F(DataManagerTest, ADataObjectThatNeverBecameActiveLeavesTheFileAlone) {

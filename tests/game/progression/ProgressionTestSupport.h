@@ -85,7 +85,7 @@ protected:
 inline void FillDistinct(quadrant::GameData& d) {
     d.Coin = 1234;
     d.ActiveSkillCount = 2;
-    d.ActiveSkills = {quadrant::SkillCardName::Satellite, quadrant::SkillCardName::ShockBomb};
+    d.ActiveSkills = {"Satellite", "ShockBomb"};
     int level = 1;
     for (int* field : {&d.DamageLevel, &d.AttackSpeedLevel, &d.AttackDistanceLevel,
                        &d.HerkulMultiplierLevel, &d.CriticalChanceLevel, &d.CriticalMultiplierLevel,

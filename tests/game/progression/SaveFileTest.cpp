@@ -9,7 +9,6 @@ namespace progressiontest {
 namespace {
 
 using quadrant::GameData;
-using quadrant::SkillCardName;
 
 constexpr const char* kGoldenLine =
     R"({"data":{"Coin":1234,"ActiveSkillCount":2,"ActiveSkills":["Satellite","ShockBomb"],)"
@@ -58,13 +57,15 @@ TEST_F(SaveFileTest, MembersMissingFromTheFileReadAsEmptyValues) {
     coinOnly.Coin = 7;
     GameData::SaveObject healthOnly;
     healthOnly.HealthLevel = 3;
-    GameData::SaveObject knownCardsOnly;
-    knownCardsOnly.ActiveSkills = {SkillCardName::Satellite};
+    // A card id this build has no card for is kept, so a file from a later build keeps
+    // its equipped cards when this one rewrites it.
+    GameData::SaveObject everyCardId;
+    everyCardId.ActiveSkills = {"NoSuchCard", "Satellite"};
     const Case cases[] = {
         {R"({"data":{"Coin":7}})", coinOnly},  // no slot count: 0 slots, not the new player's 1
         {R"({})", GameData::SaveObject{}},
         {R"({"data":{"HealthLevel":3,"SomethingNew":true}})", healthOnly},
-        {R"({"data":{"ActiveSkills":["NoSuchCard","Satellite"]}})", knownCardsOnly},
+        {R"({"data":{"ActiveSkills":["NoSuchCard","Satellite"]}})", everyCardId},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -59,7 +59,7 @@ TEST_F(SaveFolderTest, ObjectsGoThroughTheSaveText) {
     quadrant::SaveLoadSystem files(dataFolder_, log);
     quadrant::SaveData saveData;
     saveData.data.Coin = 5;
-    saveData.data.ActiveSkills = {quadrant::SkillCardName::ShockBomb};
+    saveData.data.ActiveSkills = {"ShockBomb"};
     ASSERT_TRUE(files.SaveObject(saveData));
     EXPECT_EQ(files.LoadObject<quadrant::SaveData>("save"), saveData);
     EXPECT_EQ(files.LoadMostRecentObject<quadrant::SaveData>(), saveData);

@@ -1,0 +1,15 @@
+#include "game/skills/SphereAreaEnemyDestroy.h"
+
+#include "game/arena/Enemy.h"
+
+namespace quadrant {
+
+void SphereAreaEnemyDestroy::OnTriggerEnter(engine::Object& other) {
+    Enemy* enemy = other.GetComponent<Enemy>();
+    // One already at zero health is on its way to its death (and its rewards) anyway.
+    if (!enemy || enemy->IsBOS() || enemy->GetHealth() <= 0.0f)
+        return;
+    enemy->DestroySelf();
+}
+
+}  // namespace quadrant
