@@ -24,6 +24,14 @@ SkillHandler* FirstCard() {
     return skills->SkillList().front().Get();
 }
 
+// Whether the step waits for card views that the skill page has yet to make.
+bool CardsToCome(Step step) {
+    if (step != Step::SelectCard && step != Step::SelectInfo && step != Step::SelectEquip)
+        return false;
+    const SkillEquipController* skills = SkillEquipController::Instance.Get();
+    return skills && skills->SkillList().empty() && !skills->_allSkillSO.empty();
+}
+
 // The panel a step shows: its value minus one; none for the steps around the visit.
 int PanelOf(Step step) {
     const int value = static_cast<int>(step);
@@ -117,9 +125,11 @@ void MenuTutorialGuide::OnLateUpdate() {
     }
     engine::Selectable* control = StepControl();
     if (!control) {
-        // A piece the step needs is missing (no card in the collection, a popup that
-        // did not open): the step is passed over.
-        RunHandler(step);
+        // The card views appear once the skill page first starts; a piece that can
+        // never come (no card in the collection, a popup that did not open, a control
+        // the scene lacks) passes the step over.
+        if (!CardsToCome(step))
+            RunHandler(step);
         return;
     }
     ShowPanel(PanelOf(step));
