@@ -100,13 +100,11 @@ Object& MakePanel(Object& canvas, int index, engine::Ref<engine::Button>& next) 
     stripe.Place(UiAnchor::TopLeft, {18, 24}, {6, size.y - 48});
     stripe.cornerRadius = 3.0f;
 
-    engine::Text& title =
-        ui::MakeLabel(o, name + "Title", t.title, 36.0f, ui::Palette::Accent, true);
-    title.Place(UiAnchor::TopLeft, {40, 20}, {610, 46});
-    title.align = engine::TextAlign::Left;
-    engine::Text& body = ui::MakeLabel(o, name + "Text", t.body, 29.0f, ui::Palette::Text);
-    body.Place(UiAnchor::TopLeft, {40, 74}, {610, t.next ? 130.0f : 160.0f});
-    body.align = engine::TextAlign::Left;
+    ui::Label(o, name + "Title", t.title, 36.0f, ui::Palette::Accent, UiAnchor::TopLeft, {40, 20},
+              {610, 46}, true, engine::TextAlign::Left);
+    engine::Text& body =
+        ui::Label(o, name + "Text", t.body, 29.0f, ui::Palette::Text, UiAnchor::TopLeft, {40, 74},
+                  {610, t.next ? 130.0f : 160.0f}, false, engine::TextAlign::Left);
     body.wrap = true;
 
     if (t.next) {
