@@ -89,11 +89,17 @@ Object& MakePanel(Object& canvas, int index, engine::Ref<engine::Button>& next) 
     const PanelText& t = kPanels[index];
     const glm::vec2 size = t.next ? kMenuTutorialNextPanelSize : kMenuTutorialPanelSize;
     const std::string name = "MenuTutorialPanel" + std::to_string(index);
-    engine::Image& panel = ui::MakePanel(canvas, name, kTutorialPanelColor, 24.0f);
+    // An accent rim around the face: the menu's pages and cards are of the same night
+    // blue as the face, and the panel must stand out over them.
+    engine::Image& panel = ui::MakePanel(canvas, name, ui::Palette::Accent, 24.0f);
     panel.raycastTarget = false;  // taps go on to the menu's controls
     PlacePanel(panel, t.place, size);
     Object& o = panel.GetObject();
     o.AddComponent<engine::Window>();
+    auto& face = ui::MakeChild(o, name + "Face").AddComponent<engine::Image>(kTutorialPanelColor);
+    face.Stretch(kMenuTutorialPanelRim, kMenuTutorialPanelRim, kMenuTutorialPanelRim,
+                 kMenuTutorialPanelRim);
+    face.cornerRadius = 24.0f - kMenuTutorialPanelRim;
 
     auto& stripe =
         ui::MakeChild(o, name + "Stripe").AddComponent<engine::Image>(ui::Palette::Accent);
