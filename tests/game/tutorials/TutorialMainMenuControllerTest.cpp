@@ -76,6 +76,50 @@ TEST_F(MenuTutorialTest, AControlUsedOutOfItsTurnLeavesTheVisitAlone) {
     EXPECT_EQ(Current(), Step::UpgradeDamage);
 }
 
+// Later in the visit too: the controls of steps passed and of steps to come, raised by
+// the program at a card step and at the last one, change nothing; each step still
+// waits for its own control.
+TEST_F(MenuTutorialTest, ControlsOfOtherStepsLeaveTheCardStepsAlone) {
+    struct Case {
+        Step at;
+        std::vector<const char*> clicked;  // buttons whose click is raised
+        const char* switchedOn;            // a page toggle turned on, or none
+    };
+    const Case cases[] = {
+        {Step::SelectInfo, {"PermanentNextButton", "CardInfoNextButton", "ShockBombCard"}, nullptr},
+        {Step::SelectEquip,
+         {"PermanentNextButton", "CardInfoNextButton", "ShockBombCard"},
+         "SkillPageToggle"},
+        {Step::SelectMain, {"CardInfoNextButton", "ShockBombCard"}, "TalentPageToggle"},
+    };
+    SetPrefs(true, 0);
+    OpenMenu();
+    std::size_t next = 0;  // the entry of kSteps to do next
+    for (const Case& c : cases) {
+        SCOPED_TRACE(quadrant::TutorialMenuStateName(c.at));
+        for (; kSteps[next].step != c.at; ++next) {
+            Run(kPopFrames);
+            ASSERT_TRUE(Press(kSteps[next].control)) << kSteps[next].control;
+        }
+        Run(kPopFrames);
+        ASSERT_EQ(Current(), c.at) << "reached " << CurrentName();
+        for (const char* name : c.clicked) {
+            ASSERT_NE(Named(name), nullptr) << name;
+            Named(name)->GetComponent<engine::Button>()->OnClick();
+        }
+        if (c.switchedOn)
+            Named(c.switchedOn)->GetComponent<engine::Toggle>()->SetIsOn(true);
+        Run();
+        EXPECT_EQ(Current(), c.at);
+        EXPECT_EQ(ShownPanel(), kSteps[next].panel);
+    }
+    // The last step's own control still ends the visit.
+    ASSERT_TRUE(Press("MainPageToggle"));
+    Run();
+    EXPECT_FALSE(On());
+    EXPECT_EQ(e.Prefs().GetInt(quadrant::MenuTutorialGuide::kPrefKey, -1), 1);
+}
+
 // The handlers called directly, in any order: each hides its own panel, locks its own
 // controls and records its own next step, whatever the step was.
 TEST_F(MenuTutorialTest, EachHandlerHidesItsPanelLocksItsControlsAndSetsItsNextStep) {
