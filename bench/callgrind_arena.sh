@@ -8,24 +8,15 @@
 # Usage: bench/callgrind_arena.sh [build dir, default build/release]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build="${1:-build/release}"
-if [ "$build" = build/release ]; then
-  cmake --preset release >/dev/null
-  cmake --build --preset release -j 8 --target bench_arena_bench >/dev/null
-fi
+. bench/callgrind_lib.sh
+callgrind_setup bench_arena_bench "$@"
 frames=60
 small=50
 large=500
-out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
 
 # count BENCHMARK N: instructions inside the frame function over the run.
 count() {
-  local file="$out/$1.$2"
-  valgrind --tool=callgrind --callgrind-out-file="$file" --toggle-collect="*ArenaFrame*" \
-    "$build/bench/bench_arena_bench" --benchmark_filter="^$1/$2/iterations:$frames\$" \
-    >/dev/null 2>&1
-  awk '/^(summary|totals):/ { print $2; exit }' "$file"
+  callgrind_count bench_arena_bench "^$1/$2/iterations:$frames\$" "*ArenaFrame*"
 }
 
 echo "instructions per enemy-frame of the arena ($small vs $large enemies)"

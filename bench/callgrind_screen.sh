@@ -7,22 +7,13 @@
 # Usage: bench/callgrind_screen.sh [build dir, default build/release]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build="${1:-build/release}"
-if [ "$build" = build/release ]; then
-  cmake --preset release >/dev/null
-  cmake --build --preset release -j 8 --target bench_arena_bench >/dev/null
-fi
+. bench/callgrind_lib.sh
+callgrind_setup bench_arena_bench "$@"
 frames=62
-out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
 
 # count FUNCTION: instructions inside FUNCTION over the benchmark's run.
 count() {
-  local file="$out/$(echo "$1" | tr -c 'A-Za-z0-9' '_')"
-  valgrind --tool=callgrind --callgrind-out-file="$file" --toggle-collect="*$1*" \
-    "$build/bench/bench_arena_bench" --benchmark_filter='^WalkingEnemies/500/iterations:60$' \
-    >/dev/null 2>&1
-  awk '/^(summary|totals):/ { print $2; exit }' "$file"
+  callgrind_count bench_arena_bench '^WalkingEnemies/500/iterations:60$' "*$1*"
 }
 
 step="$(count engine::Engine::Step)"

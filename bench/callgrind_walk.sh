@@ -8,24 +8,15 @@
 # Usage: bench/callgrind_walk.sh [build dir, default build/release]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build="${1:-build/release}"
-if [ "$build" = build/release ]; then
-  cmake --preset release >/dev/null
-  cmake --build --preset release -j 8 --target bench_walk_bench >/dev/null
-fi
+. bench/callgrind_lib.sh
+callgrind_setup bench_walk_bench "$@"
 frames=30
 small=200
 large=1000
-out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
 
 # count BENCHMARK FUNCTION N: instructions inside FUNCTION over the run.
 count() {
-  local file="$out/$1.$3"
-  valgrind --tool=callgrind --callgrind-out-file="$file" --toggle-collect="*$2*" \
-    "$build/bench/bench_walk_bench" --benchmark_filter="^$1/$3/iterations:$frames\$" \
-    >/dev/null 2>&1
-  awk '/^(summary|totals):/ { print $2; exit }' "$file"
+  callgrind_count bench_walk_bench "^$1/$3/iterations:$frames\$" "*$2*"
 }
 
 per_enemy_frame() {
