@@ -5,10 +5,17 @@
 # a player who finished the guided run and has 60 coins and a few levels, so the
 # talent page shows affordable and greyed buttons and the badge its number; a fixed
 # step makes the same pictures each time.
+# Then the menu's guided visit of a player just back from the guided run, from the
+# scripts scripts/screens/menu-visit-NAME.txt (with their NAME.prefs.json), which a
+# window test also plays: menu-visit-talents (the first panel, over the page toggles),
+# menu-visit-damage (the damage step on the talent page), menu-visit-cards (the first
+# card's step on the skill page) and menu-visit-info (the card's information open),
+# each -portrait.png and -landscape.png.
 # Usage: scripts/menu-screens.sh [OUTPUT DIR]
 # QUADRANT_EXE names a game already built (the build step is then skipped).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root="$(pwd)"
 
 dir="${1:-docs/screens}"
 mkdir -p "$dir"
@@ -21,6 +28,7 @@ if [ -z "$exe" ]; then
   cmake --build --preset release --target quadrant
   exe=./build/release/quadrant
 fi
+exe="$(cd "$(dirname "$exe")" && pwd)/$(basename "$exe")"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -55,3 +63,20 @@ SCRIPT
 }
 shoot portrait 720 1280
 shoot landscape 1280 720
+
+# visit NAME ORIENTATION WIDTH HEIGHT: scripts/screens/NAME.txt in a folder of its own,
+# drawing only the frame it pictures, as the window test plays it.
+visit() {
+  local work_dir="$work/$1-$2"
+  mkdir -p "$work_dir/data"
+  cp "$root/scripts/screens/$1.prefs.json" "$work_dir/data/prefs.json"
+  (cd "$work_dir" && "$root/scripts/with-display.sh" "$exe" --data-dir "$work_dir/data" \
+    --hidden --no-vsync --fixed-step --draw-only-screenshots --seed 1 --width "$3" \
+    --height "$4" --script "$root/scripts/screens/$1.txt" >/dev/null)
+  mv "$work_dir/shot.png" "$dir/$1-$2.png"
+  echo "menu-screens: wrote $dir/$1-$2.png"
+}
+for name in menu-visit-talents menu-visit-damage menu-visit-cards menu-visit-info; do
+  visit "$name" portrait 720 1280
+  visit "$name" landscape 1280 720
+done

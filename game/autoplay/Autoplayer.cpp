@@ -16,6 +16,7 @@
 #include "game/screens/UIController.h"
 #include "game/skills/InGameSkillUI.h"
 #include "game/skills/SkillManager.h"
+#include "game/tutorials/MenuTutorialGuide.h"
 #include "game/tutorials/TutorialManager.h"
 
 namespace quadrant {
@@ -189,6 +190,15 @@ void Autoplayer::Play(engine::Engine& e, std::vector<engine::PointerEvent>& poin
         return;  // a finger needs a moment between taps
 
     if (e.Scenes().ActiveScene().name == "MainMenu") {
+        // The menu's guided visit: the control its step points at, once it is unlocked.
+        if (const MenuTutorialGuide* guide = MenuTutorialGuide::Instance.Get();
+            guide && guide->IsOn()) {
+            const engine::Selectable* control = guide->StepControl();
+            if (control && control->IsInteractable() && frame > 30 &&
+                Press(e, control->GetObject().Name(), pointers))
+                lastTapFrame_ = frame;
+            return;
+        }
         // On the first launch the terms dialog covers the menu: close it, as a player
         // would; that starts the first run.
         engine::Object* play = e.Find("PolicyCloseButton");

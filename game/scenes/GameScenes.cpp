@@ -19,6 +19,8 @@
 #include "game/screens/UIController.h"
 #include "game/services/StartupServices.h"
 #include "game/skills/SkillArt.h"
+#include "game/skills/SkillManager.h"
+#include "game/tutorials/MenuTutorialGuide.h"
 #include "game/tutorials/TutorialManager.h"
 
 namespace quadrant {
@@ -45,6 +47,10 @@ nlohmann::json DumpGame(engine::Engine& e) {
     j["loadingProgress"] = Loader::GetLoadingProgress();
     j["prefs"] = nlohmann::json::parse(e.Prefs().ToJson());
     j["policyDialog"] = e.Find("PolicyDialog") != nullptr;
+    // The step of the main menu's guided visit while it runs.
+    j["menuTutorial"] = MenuTutorialGuide::Instance && MenuTutorialGuide::Instance->IsOn()
+                            ? TutorialMenuStateName(MenuTutorialGuide::Instance->CurrentStep())
+                            : "none";
     if (EnemySpawner::Instance) {
         j["wave"] = EnemySpawner::Instance->WaveIndex();
         j["waveTime"] = EnemySpawner::Instance->WaveTimerUI();
@@ -71,6 +77,12 @@ nlohmann::json DumpGame(engine::Engine& e) {
         }
         if (UIController::Instance)
             run["revived"] = UIController::Instance->IsRevive();
+        // Enemies each skill destroyed in this run ("ShockBomb", "Satellite").
+        if (SkillManager::Instance) {
+            for (const SkillCardName name : {SkillCardName::ShockBomb, SkillCardName::Satellite})
+                run["skillKills"][SkillCardNameText(name)] =
+                    SkillManager::Instance->Destroyed(name);
+        }
         run["tutorial"] = TutorialManager::Instance
                               ? TutorialStateName(TutorialManager::Instance->State())
                               : "none";
@@ -78,7 +90,9 @@ nlohmann::json DumpGame(engine::Engine& e) {
     // The lasting record: the coins in memory and the coins of the save file.
     if (DataManager::Instance) {
         const GameData& record = DataManager::Instance->GameData();
-        j["data"] = {{"coins", record.Coin}};
+        j["data"] = {{"coins", record.Coin},
+                     {"slots", record.ActiveSkillCount},
+                     {"skills", record.ActiveSkills}};
         // The permanent levels by their save members ("DamageLevel", ...).
         for (const GameData::Upgrade& u : GameData::Upgrades())
             j["data"]["levels"][u.levelKey] = record.Level(u.family);
@@ -86,6 +100,10 @@ nlohmann::json DumpGame(engine::Engine& e) {
             if (const auto text = SaveManager::Instance->Files().Load(SaveManager::kSaveName)) {
                 try {
                     j["data"]["savedCoins"] = SaveData::FromJson(*text).data.Coin;
+                    // The saved record as the file holds it ("DamageLevel",
+                    // "ActiveSkillCount", "ActiveSkills", ...).
+                    j["data"]["saved"] =
+                        nlohmann::json::parse(*text).value("data", nlohmann::json());
                 } catch (const SaveFormatError&) {
                     j["data"]["savedCoins"] = nullptr;  // a save that does not read
                 }

@@ -5,6 +5,7 @@
 #include "game/scenes/ConsentDialog.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MainMenuScreen.h"
+#include "game/scenes/MenuTutorialPanels.h"
 #include "game/scenes/SceneProps.h"
 #include "game/screens/MainMenuUI.h"
 
@@ -56,6 +57,7 @@ void BuildMainMenuScene(engine::Engine& e) {
     auto& screen = e.CreateObject("MainMenuUI").AddComponent<MainMenuUI>();
     BuildBackdrop(e);
     BuildMainMenuScreen(e, screen);
+    BuildMenuTutorialPanels(e, screen);
     BuildConsentAndServices(e);
 }
 

@@ -30,6 +30,10 @@ using Palette = ui::Palette;
 const glm::vec4 kFace{0.06f, 0.075f, 0.13f, 1.0f};
 const glm::vec4 kSlotBack{0.16f, 0.19f, 0.28f, 1.0f};
 const glm::vec4 kDim{0.0f, 0.0f, 0.02f, 0.78f};
+// Locked controls (the menu's guided visit locks them) keep their look: greyed, the
+// dark labels on the light equip bars would no longer read, and the visit's panel
+// points at the one control that answers.
+const glm::vec4 kDisabledTint{1.0f, 1.0f, 1.0f, 1.0f};
 // Per rarity: the card's glow and rim, and its equip button.
 const PerCardType<glm::vec4> kGlowColors{glm::vec4(0.3f, 0.85f, 0.45f, 1.0f),
                                          glm::vec4(0.25f, 0.6f, 1.0f, 1.0f),
@@ -120,6 +124,7 @@ Object& BuildAddSlot(engine::Engine& e) {
     auto& button = o.AddComponent<engine::Button>();
     button.color = kSlotBack;
     button.cornerRadius = 20.0f;
+    button.disabledTint = kDisabledTint;
     Face(o, 5.0f, 16.0f);
     Picture(o, "AddSkillSlotIcon", IconIndex(GameIcon::Plus), UiAnchor::Center, {0, -24}, {64, 64},
             Palette::Accent);
@@ -149,6 +154,7 @@ Object& BuildCard(engine::Engine& e) {
     auto& own = o.AddComponent<engine::Button>();
     own.cornerRadius = 20.0f;
     own.pressedTint = glm::vec4(0.85f, 0.85f, 0.85f, 1.0f);
+    own.disabledTint = kDisabledTint;
     auto& view = o.AddComponent<SkillHandler>();
     view._cardButton = engine::Ref<engine::Button>(own);
     view._toggle = engine::Ref<engine::Toggle>(Highlight(o, 7.0f));
@@ -175,11 +181,13 @@ Object& BuildCard(engine::Engine& e) {
     engine::Button& info = ui::MakeButton(o, "InfoButton", "INFO", kSlotBack, 20.0f);
     info.Place(UiAnchor::Bottom, {-50, -10}, {76, 36});
     info.cornerRadius = 14.0f;
+    info.disabledTint = kDisabledTint;
     view._infoButton = engine::Ref<engine::Button>(info);
     info.GetObject().AddComponent<ButtonSoundHandler>();
     engine::Button& equip = ui::MakeButton(o, "EquipButton", "Equip", kButtonBarColors[0], 22.0f);
     equip.Place(UiAnchor::Bottom, {42, -10}, {100, 36});
     equip.cornerRadius = 14.0f;
+    equip.disabledTint = kDisabledTint;
     view._equipButton = engine::Ref<engine::Button>(equip);
     view._buttonBars.emplace_back(equip);
     if (Object* caption = equip.GetObject().FindChild("EquipButtonText"))
@@ -226,6 +234,7 @@ Object& BuildInfoPopup(engine::Engine& e) {
     Object& c = card.GetObject();
     engine::Button& close = ui::MakeButton(c, "SkillInfoCloseButton", "", kSlotBack, 10.0f);
     close.Place(UiAnchor::TopRight, {-18, 18}, {64, 64});
+    close.disabledTint = kDisabledTint;
     Picture(close.GetObject(), "SkillInfoCloseIcon", IconIndex(GameIcon::Cross), UiAnchor::Center,
             {0, 0}, {34, 34}, Palette::Text);
     close.GetObject().AddComponent<ButtonSoundHandler>();

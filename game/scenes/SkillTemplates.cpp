@@ -74,7 +74,7 @@ Object& BuildDestroyArea(engine::Engine& e) {
     Object& root = e.CreateObject("ShockBombArea");
     auto& sphere = root.AddComponent<engine::SphereCollider>(kAreaRadius);
     sphere.isTrigger = true;
-    root.AddComponent<SphereAreaEnemyDestroy>();
+    root.AddComponent<SphereAreaEnemyDestroy>().skill = SkillCardName::ShockBomb;
     root.AddComponent<Destroy>(kAreaSeconds);
     // Crackling sparks at the enemies' flight height, across the part of the area that
     // reaches down to it.
@@ -119,7 +119,7 @@ Object& BuildSatellite(engine::Engine& e) {
     Object& killer = e.CreateObject("SatelliteKiller", &root);
     auto& sphere = killer.AddComponent<engine::SphereCollider>(kSatelliteBodyRadius);
     sphere.isTrigger = true;
-    killer.AddComponent<SphereAreaEnemyDestroy>();
+    killer.AddComponent<SphereAreaEnemyDestroy>().skill = SkillCardName::Satellite;
     return root;
 }
 

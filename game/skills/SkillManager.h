@@ -2,6 +2,7 @@
 // The skills of a run: one button per equipped usable card, built when the run scene
 // starts, and the two effects the buttons fire: the shock bomb (a rocket from every
 // launch point) and the satellite.
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -38,6 +39,10 @@ public:
     const std::vector<SkillCardRef>& ActiveSkills() const { return _activeSkills; }
     const std::vector<engine::Ref<InGameSkillUI>>& SkillButtons() const { return _buttons; }
 
+    // Enemies the effects of a card destroyed in this run.
+    void CountDestroyed(SkillCardName name) { ++_destroyed[static_cast<std::size_t>(name)]; }
+    int Destroyed(SkillCardName name) const { return _destroyed[static_cast<std::size_t>(name)]; }
+
 protected:
     void OnCreate() override;
     void OnStart() override;
@@ -47,6 +52,7 @@ private:
     engine::Ref<DataManager> _dataManager;
     std::vector<SkillCardRef> _activeSkills;
     std::vector<engine::Ref<InGameSkillUI>> _buttons;
+    std::array<int, 2> _destroyed{};
     bool _isDuplicate = false;
 };
 

@@ -1,6 +1,7 @@
 #include "game/skills/SphereAreaEnemyDestroy.h"
 
 #include "game/arena/Enemy.h"
+#include "game/skills/SkillManager.h"
 
 namespace quadrant {
 
@@ -10,6 +11,8 @@ void SphereAreaEnemyDestroy::OnTriggerEnter(engine::Object& other) {
     if (!enemy || enemy->IsBOS() || enemy->GetHealth() <= 0.0f)
         return;
     enemy->DestroySelf();
+    if (SkillManager::Instance)
+        SkillManager::Instance->CountDestroyed(skill);
 }
 
 }  // namespace quadrant

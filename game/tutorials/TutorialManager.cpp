@@ -6,6 +6,7 @@
 #include "game/core/GameSpeedManager.h"
 #include "game/core/StaticInstance.h"
 #include "game/progression/InGameData.h"
+#include "game/tutorials/MenuTutorialGuide.h"
 
 namespace quadrant {
 namespace {
@@ -248,6 +249,8 @@ void TutorialManager::TutorialFinished() {
         GameManager::Instance->SetIsTutorialComplited(true);
     else
         GetEngine().Prefs().SetInt(kTutorialKey, 1);
+    // The next visit of the main menu shows its guide.
+    MenuTutorialGuide::MarkDue(GetEngine().Prefs());
     for (const auto& button : _allButton)
         SetInteractable(button, true);
     // Nothing of the guide stays on screen, also when a control ends it early.

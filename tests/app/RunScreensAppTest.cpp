@@ -1,8 +1,9 @@
-// The run's panels on screen through the real program, upright and on its side: the
-// scripts of scripts/screens/ (which also make the pictures of docs/screens/) play in a
-// hidden window, and the pictures show each panel in its colour where the game's own
-// layout puts it. The checks are about the panels; the arena is only asked to show
-// beside the open upgrade panel, wherever the camera frames it.
+// The run's panels, and those of the menu's guided visit, on screen through the real
+// program, upright and on its side: the scripts of scripts/screens/ (which also make the
+// pictures of docs/screens/) play in a hidden window, and the pictures show each panel
+// in its colour where the game's own layout puts it. The checks are about the panels;
+// the arena is only asked to show beside the open upgrade panel, wherever the camera
+// frames it.
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 #include <sys/wait.h>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "game/scenes/MenuTutorialPanels.h"
 #include "game/scenes/TutorialPanels.h"
 #include "game/scenes/UiFactory.h"
 
@@ -147,57 +149,98 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    // Plays scripts/screens/NAME.txt at each size drawing only its picture, as the
+    // picture scripts do, checks that the last dump shows `panel`, and hands `check`
+    // the picture with the dump, then the committed picture of docs/screens/ with the
+    // same dump: the script remakes it, so it shows the same.
+    template <typename Check>
+    void CheckPictures(const std::string& name, const char* panel, const Check& check) {
+        for (const Size& size : kSizes) {
+            SCOPED_TRACE(testing::Message() << name << " " << size.orientation);
+            nlohmann::json dump;
+            Picture fresh;
+            ASSERT_EQ(Play(name, size, "--draw-only-screenshots", dump, fresh), 0) << errors;
+            ASSERT_TRUE(dump.is_object()) << "the script dumps the state it pictures";
+            EXPECT_TRUE(dump.at("ui").at(panel).at("visible").get<bool>());
+            check(fresh, size, dump);
+            const fs::path committed =
+                kRoot / "docs" / "screens" / (name + "-" + size.orientation + ".png");
+            SCOPED_TRACE(committed.string());
+            check(LoadPicture(committed), size, dump);
+        }
+    }
+
     fs::path dir;
     std::string errors;
 };
 
-// The panel lies whole on the screen, and its colour runs along the inside of its
-// edges (clear of its rounded corners and of what stands on it).
-void ExpectPanelDrawn(const Picture& p, const Size& size, const Scene& scene, const Rect& r) {
-    ASSERT_EQ(p.width, size.width);
-    ASSERT_EQ(p.height, size.height);
-    EXPECT_GE(r.min.x, 0.0f);
-    EXPECT_GE(r.min.y, 0.0f);
-    EXPECT_LE(r.max.x, float(size.width));
-    EXPECT_LE(r.max.y, float(size.height));
-    const glm::ivec3 fill = Rgb(scene.color);
-    const auto isPanel = [&](glm::ivec3 c) {
-        const glm::ivec3 d = glm::abs(c - fill);
-        return std::max({d.x, d.y, d.z}) <= 12;
-    };
-    constexpr float kInset = 4.0f;
+bool NearColor(glm::ivec3 c, glm::ivec3 want) {
+    const glm::ivec3 d = glm::abs(c - want);
+    return std::max({d.x, d.y, d.z}) <= 12;
+}
+
+// The rectangle's colour runs `inset` pixels inside its edges, along their middle
+// part (clear of rounded corners and of what stands on it).
+void ExpectColorAlongEdges(const Picture& p, const Rect& r, glm::vec4 color, float inset,
+                           const char* what) {
+    const glm::ivec3 fill = Rgb(color);
     int matching = 0;
     int total = 0;
     for (float t = 0.3f; t <= 0.701f; t += 0.05f) {
         const float x = glm::mix(r.min.x, r.max.x, t);
         const float y = glm::mix(r.min.y, r.max.y, t);
-        for (const glm::vec2 at :
-             {glm::vec2(r.min.x + kInset, y), glm::vec2(r.max.x - kInset, y),
-              glm::vec2(x, r.min.y + kInset), glm::vec2(x, r.max.y - kInset)}) {
-            matching += isPanel(p.At(int(at.x), int(at.y))) ? 1 : 0;
+        for (const glm::vec2 at : {glm::vec2(r.min.x + inset, y), glm::vec2(r.max.x - inset, y),
+                                   glm::vec2(x, r.min.y + inset), glm::vec2(x, r.max.y - inset)}) {
+            matching += NearColor(p.At(int(at.x), int(at.y)), fill) ? 1 : 0;
             ++total;
         }
     }
     EXPECT_GE(matching * 10, total * 9)
-        << scene.panel << ": " << matching << " of " << total << " points along its edges";
-    // Just outside its edges the picture is something else (where they are on the
-    // screen): the panel is where the layout says, not larger.
+        << what << ": " << matching << " of " << total << " points along its edges";
+}
+
+// Just outside the rectangle's edges (where they are on the screen) the picture is
+// mostly something else than `color`: the panel is where the layout says, not larger.
+void ExpectOtherOutside(const Picture& p, const Size& size, const Rect& r, glm::vec4 color,
+                        float distance, const char* what) {
+    const glm::ivec3 fill = Rgb(color);
     int outside = 0;
     int tried = 0;
     for (float t = 0.3f; t <= 0.701f; t += 0.1f) {
         const float x = glm::mix(r.min.x, r.max.x, t);
         const float y = glm::mix(r.min.y, r.max.y, t);
         for (const glm::vec2 at :
-             {glm::vec2(r.min.x - 3.0f * kInset, y), glm::vec2(r.max.x + 3.0f * kInset, y),
-              glm::vec2(x, r.min.y - 3.0f * kInset), glm::vec2(x, r.max.y + 3.0f * kInset)}) {
+             {glm::vec2(r.min.x - distance, y), glm::vec2(r.max.x + distance, y),
+              glm::vec2(x, r.min.y - distance), glm::vec2(x, r.max.y + distance)}) {
             if (at.x < 0.0f || at.y < 0.0f || at.x >= float(size.width) ||
                 at.y >= float(size.height))
                 continue;
-            outside += isPanel(p.At(int(at.x), int(at.y))) ? 0 : 1;
+            outside += NearColor(p.At(int(at.x), int(at.y)), fill) ? 0 : 1;
             ++tried;
         }
     }
-    EXPECT_GT(outside * 2, tried) << scene.panel << ": its colour goes on past its edges";
+    EXPECT_GT(outside * 2, tried) << what << ": its colour goes on past its edges";
+}
+
+void ExpectOnScreen(const Picture& p, const Size& size, const Rect& r) {
+    ASSERT_EQ(p.width, size.width);
+    ASSERT_EQ(p.height, size.height);
+    EXPECT_GE(r.min.x, 0.0f);
+    EXPECT_GE(r.min.y, 0.0f);
+    EXPECT_LE(r.max.x, float(size.width));
+    EXPECT_LE(r.max.y, float(size.height));
+}
+
+constexpr float kInset = 4.0f;  // pixels
+
+// The panel lies whole on the screen, its colour runs along the inside of its edges,
+// and just outside them the picture is something else.
+void ExpectPanelDrawn(const Picture& p, const Size& size, const Scene& scene, const Rect& r) {
+    ExpectOnScreen(p, size, r);
+    if (testing::Test::HasFatalFailure())
+        return;
+    ExpectColorAlongEdges(p, r, scene.color, kInset, scene.panel);
+    ExpectOtherOutside(p, size, r, scene.color, 3.0f * kInset, scene.panel);
 }
 
 // Between the top panel (its last line) and the open upgrade panel, over the upgrade panel's width,
@@ -224,27 +267,55 @@ void ExpectArenaAbove(const Picture& p, const Rect& top, const Rect& panel) {
 
 TEST_F(RunScreensAppTest, EachPanelIsDrawnWhereItsLayoutPutsItUprightAndOnItsSide) {
     for (const Scene& scene : kScenes) {
-        for (const Size& size : kSizes) {
-            SCOPED_TRACE(testing::Message() << scene.script << " " << size.orientation);
-            nlohmann::json dump;
-            Picture fresh;
-            ASSERT_EQ(Play(scene.script, size, "--draw-only-screenshots", dump, fresh), 0)
-                << errors;
-            ASSERT_TRUE(dump.is_object()) << "the script dumps the state it pictures";
-            const Rect panel = PanelRect(dump, scene);
-            EXPECT_TRUE(dump.at("ui").at(scene.panel).at("visible").get<bool>());
-            ExpectPanelDrawn(fresh, size, scene, panel);
-            if (scene.arenaAbove)
-                ExpectArenaAbove(fresh, RectOf(dump, "WaveValueText"), panel);
-            // The committed picture shows the same (scripts/screens.sh remakes it).
-            const fs::path committed =
-                kRoot / "docs" / "screens" /
-                (std::string(scene.script) + "-" + size.orientation + ".png");
-            SCOPED_TRACE(committed.string());
-            ExpectPanelDrawn(LoadPicture(committed), size, scene, panel);
-            if (scene.arenaAbove)
-                ExpectArenaAbove(LoadPicture(committed), RectOf(dump, "WaveValueText"), panel);
-        }
+        CheckPictures(scene.script, scene.panel,
+                      [&](const Picture& p, const Size& size, const nlohmann::json& dump) {
+                          const Rect panel = PanelRect(dump, scene);
+                          ExpectPanelDrawn(p, size, scene, panel);
+                          if (scene.arenaAbove)
+                              ExpectArenaAbove(p, RectOf(dump, "WaveValueText"), panel);
+                      });
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+// The menu's guided visit of a player back from the guided run, a step of each page:
+// its script and the panel it shows.
+struct VisitScene {
+    const char* script;  // scripts/screens/NAME.txt
+    const char* panel;   // the panel's key in the dump's "ui" member
+};
+const VisitScene kVisitScenes[] = {
+    {"menu-visit-talents", "MenuTutorialPanel0"},
+    {"menu-visit-damage", "MenuTutorialPanel1"},
+    {"menu-visit-cards", "MenuTutorialPanel4"},
+    {"menu-visit-info", "MenuTutorialPanel6"},
+};
+
+// A panel of the visit lies whole on the screen with its accent rim around its face:
+// the rim's colour in the middle of the rim, the face's colour just inside it, and
+// past the rim no more of the accent colour.
+void ExpectVisitPanelDrawn(const Picture& p, const Size& size, const VisitScene& scene,
+                           const Rect& r) {
+    ExpectOnScreen(p, size, r);
+    if (testing::Test::HasFatalFailure())
+        return;
+    const float scale = (r.max.x - r.min.x) / quadrant::kMenuTutorialPanelSize.x;
+    const float rim = quadrant::kMenuTutorialPanelRim * scale;
+    ExpectColorAlongEdges(p, r, quadrant::ui::Palette::Accent, rim * 0.5f, scene.panel);
+    const Rect face{r.min + glm::vec2(rim), r.max - glm::vec2(rim)};
+    ExpectColorAlongEdges(p, face, quadrant::kTutorialPanelColor, kInset, scene.panel);
+    ExpectOtherOutside(p, size, r, quadrant::ui::Palette::Accent, kInset, scene.panel);
+}
+
+TEST_F(RunScreensAppTest, EachMenuVisitPanelIsDrawnWithItsRimUprightAndOnItsSide) {
+    for (const VisitScene& scene : kVisitScenes) {
+        CheckPictures(scene.script, scene.panel,
+                      [&](const Picture& p, const Size& size, const nlohmann::json& dump) {
+                          ExpectVisitPanelDrawn(p, size, scene, RectOf(dump, scene.panel));
+                      });
+        if (HasFatalFailure())
+            return;
     }
 }
 

@@ -12,7 +12,9 @@
 #include "engine/core/Engine.h"
 #include "engine/graphics/FrameCollector.h"
 #include "engine/ui/ColorContrast.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPress.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Window.h"
 #include "game/core/GameManager.h"
@@ -24,6 +26,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/screens/MainMenuUI.h"
 #include "game/screens/UIController.h"
+#include "game/tutorials/MenuTutorialGuide.h"
 
 namespace {
 
@@ -138,6 +141,39 @@ TEST_F(ContrastTest, EveryTextOfTheMainMenusPagesStandsOutFromItsBackground) {
     menu.ShowPage(MainMenuUI::kMainPage);
     engine.Step(kStep);
     EXPECT_GE(CheckTexts(), 10) << "the main page with the badge";
+}
+
+// The panels of the menu's guided visit, each over the page or the popup it talks
+// about, upright and on its side.
+TEST_F(ContrastTest, EveryTextOfTheMenuVisitsPanelsStandsOutFromItsBackground) {
+    engine.Prefs().SetInt("policy", 1);
+    engine.Prefs().SetInt(MenuTutorialGuide::kPrefKey, 0);
+    engine.Scenes().LoadNow(0);
+    DataManager::Instance->GameData().Coin = 111;
+    engine.Step(kStep);
+    engine.Step(kStep);
+    int steps = 0;
+    while (MenuTutorialGuide::Instance && MenuTutorialGuide::Instance->IsOn() && steps < 12) {
+        for (int i = 0; i < 14; ++i) {
+            engine.Step(kStep);  // the panel's pop
+        }
+        SCOPED_TRACE(TutorialMenuStateName(MenuTutorialGuide::Instance->CurrentStep()));
+        EXPECT_GE(CheckTexts(), 3) << "the panel's title and text, and what is under it";
+        EXPECT_GE(CheckTexts({1280, 720}), 3);
+        const engine::Selectable* control = MenuTutorialGuide::Instance->StepControl();
+        ASSERT_NE(control, nullptr);
+        const PressPoint press = FindPressPoint(engine, control->GetObject().Name());
+        ASSERT_TRUE(press.ok) << press.why;
+        engine.Step(kStep, {{PointerAction::Down, 1, press.point, false},
+                            {PointerAction::Up, 1, press.point, false}});
+        engine.Step(kStep);
+        ++steps;
+    }
+    EXPECT_EQ(steps, 10);
+    for (const char* title : {"TALENTS", "DAMAGE", "LASTING LEVELS", "THE CARD", "READY", "NEXT"}) {
+        EXPECT_NE(std::find(checkedTexts.begin(), checkedTexts.end(), title), checkedTexts.end())
+            << title;
+    }
 }
 
 // The run's panels and overlays, each opened as the player opens it: the upgrade

@@ -6,27 +6,17 @@
 
 #include <vector>
 
-#include "engine/graphics/TextLayout.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/game/tutorials/PanelTestSupport.h"
 #include "tests/game/tutorials/TutorialTestSupport.h"
 
 namespace {
 
 using engine::UiRect;
+using paneltest::Inside;
+using paneltest::Overlap;
 using tutorialtest::State;
 using tutorialtest::TutorialTest;
-
-constexpr float kSmallestText = 16.0f;  // pixels
-
-bool Overlap(const UiRect& a, const UiRect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
-bool Inside(const UiRect& inner, const UiRect& outer) {
-    return inner.min.x >= outer.min.x - 0.5f && inner.min.y >= outer.min.y - 0.5f &&
-           inner.max.x <= outer.max.x + 0.5f && inner.max.y <= outer.max.y + 0.5f;
-}
 
 class TutorialPanelsTest : public TutorialTest {
 protected:
@@ -50,23 +40,8 @@ protected:
         for (const char* page : {"OffensivePageButton", "DefensivePageButton", "IncomePageButton"})
             EXPECT_FALSE(Overlap(panel, RectOf(page))) << page;
 
-        std::vector<engine::Text*> texts;
-        Named(PanelName(index))->GetComponentsInChildren<engine::Text>(texts);
-        ASSERT_EQ(texts.size(), 2u) << "a title and a text";
-        for (const engine::Text* text : texts) {
-            std::vector<engine::UiDraw> draws;
-            text->AppendDraws(draws);
-            ASSERT_EQ(draws.size(), 1u);
-            const engine::UiTextDraw& d = draws[0].text;
-            SCOPED_TRACE(d.text);
-            EXPECT_GE(d.fontSize, kSmallestText);
-            const glm::vec2 box = d.max - d.min;
-            const glm::vec2 laid =
-                engine::TextLayout::Measure(d.text, d.fontSize, d.bold, d.wrap ? box.x : 0.0f);
-            EXPECT_LE(laid.x, box.x + 0.5f);
-            EXPECT_LE(laid.y, box.y + 0.5f);
-            EXPECT_TRUE(Inside({d.min, d.max}, panel));
-        }
+        EXPECT_EQ(paneltest::CheckPanelTexts(*Named(PanelName(index)), panel), 2u)
+            << "a title and a text";
     }
 };
 
