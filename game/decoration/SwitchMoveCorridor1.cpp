@@ -5,16 +5,21 @@
 namespace quadrant {
 
 void SwitchMoveCorridor1::OnCreate() {
-    if (player)
+    TakeParts();
+}
+
+void SwitchMoveCorridor1::TakeParts() {
+    if (player && !charCtrl)
         charCtrl =
             engine::Ref<engine::CapsuleCollider>(player->GetComponent<engine::CapsuleCollider>());
-    if (switch2)
+    if (switch2 && !switch2Ref)
         switch2Ref = engine::Ref<SwitchMoveCorridor2>(switch2->GetComponent<SwitchMoveCorridor2>());
 }
 
 void SwitchMoveCorridor1::OnTriggerEnter(engine::Object& other) {
     if (other.Name() != "player" || isTriggered)
         return;
+    TakeParts();
     isTriggered = true;
     if (switch2)
         switch2->SetActive(true);

@@ -28,6 +28,9 @@ protected:
 
 private:
     void MoveCorridor();
+    // Takes the capsule and the partner's switch from the objects above, when they are
+    // set: at creation, or at the first trigger for a switch wired after it was made.
+    void TakeParts();
 
     // The corridor's and the figure's transforms are reached through the two Refs
     // above, so a destroyed object is never touched.

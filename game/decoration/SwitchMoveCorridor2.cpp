@@ -5,16 +5,21 @@
 namespace quadrant {
 
 void SwitchMoveCorridor2::OnCreate() {
-    if (player)
+    TakeParts();
+}
+
+void SwitchMoveCorridor2::TakeParts() {
+    if (player && !charCtrl)
         charCtrl =
             engine::Ref<engine::CapsuleCollider>(player->GetComponent<engine::CapsuleCollider>());
-    if (switch1)
+    if (switch1 && !switch1Ref)
         switch1Ref = engine::Ref<SwitchMoveCorridor1>(switch1->GetComponent<SwitchMoveCorridor1>());
 }
 
 void SwitchMoveCorridor2::OnTriggerEnter(engine::Object& other) {
     if (other.Name() != "player" || isTriggered)
         return;
+    TakeParts();
     isTriggered = true;
     if (switch1)
         switch1->SetActive(true);
