@@ -4,9 +4,13 @@
 # menu-talent-landscape.png (1280x720). Builds the optimised game and opens the menu of
 # a player who finished the guided run and has 60 coins and a few levels, so the
 # talent page shows affordable and greyed buttons and the badge its number; a fixed
-# step makes the same pictures each time.
+# step makes the same pictures each time. Then menu-decoration.png (720x1280): the
+# window test that checks the decoration's pixels draws the menu at a moment when a
+# light of the tower's chain glows on the camera's side and three ships cross the sky,
+# with the frame-rate display shown.
 # Usage: scripts/menu-screens.sh [OUTPUT DIR]
-# QUADRANT_EXE names a game already built (the build step is then skipped).
+# QUADRANT_EXE names a game already built (the build step is then skipped) and
+# QUADRANT_TEST_APP its window tests (skipped when empty).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,10 +19,11 @@ mkdir -p "$dir"
 dir="$(cd "$dir" && pwd)"
 
 exe="${QUADRANT_EXE:-}"
+tests="${QUADRANT_TEST_APP-./build/release/tests/test_app}"
 if [ -z "$exe" ]; then
   ./scripts/bootstrap.sh
   cmake --preset release >/dev/null
-  cmake --build --preset release --target quadrant
+  cmake --build --preset release --target quadrant ${tests:+test_app}
   exe=./build/release/quadrant
 fi
 
@@ -55,3 +60,8 @@ SCRIPT
 }
 shoot portrait 720 1280
 shoot landscape 1280 720
+if [ -n "$tests" ]; then
+  QUADRANT_MENU_DECORATION_PNG="$dir/menu-decoration.png" ./scripts/with-display.sh \
+    "$tests" --gtest_filter='MenuDecorationPicture.*'
+  echo "menu-screens: wrote $dir/menu-decoration.png"
+fi
