@@ -28,8 +28,7 @@ engine::EngineOptions QuietOptions() {
 
 // Builds the engine with `build`, lets 40 s of frames pass so that the ships' comings
 // and goings are steady (one every 2 s, each 10 to 30 s in the air), then times frames.
-void DecorationFrames(benchmark::State& state,
-                      const std::function<void(engine::Engine&)>& build) {
+void DecorationFrames(benchmark::State& state, const std::function<void(engine::Engine&)>& build) {
     engine::Engine e(QuietOptions());
     engine::UiSystem::Install(e).SetScreenSize({720, 1280});
     e.Prefs().SetInt(quadrant::FrameRateDisplay::kPrefKey, 1);

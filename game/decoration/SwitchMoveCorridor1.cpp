@@ -4,29 +4,10 @@
 
 namespace quadrant {
 
-void SwitchMoveCorridor1::OnCreate() {
-    TakeParts();
-}
-
-void SwitchMoveCorridor1::TakeParts() {
-    if (player && !charCtrl)
-        charCtrl =
-            engine::Ref<engine::CapsuleCollider>(player->GetComponent<engine::CapsuleCollider>());
+CorridorSwitch* SwitchMoveCorridor1::PartnerSwitch() {
     if (switch2 && !switch2Ref)
         switch2Ref = engine::Ref<SwitchMoveCorridor2>(switch2->GetComponent<SwitchMoveCorridor2>());
-}
-
-void SwitchMoveCorridor1::OnTriggerEnter(engine::Object& other) {
-    if (other.Name() != "player" || isTriggered)
-        return;
-    TakeParts();
-    isTriggered = true;
-    if (switch2)
-        switch2->SetActive(true);
-    if (switch2Ref)
-        switch2Ref->isTriggered = false;
-    MoveCorridor();
-    GetObject().SetActive(false);
+    return switch2Ref.Get();
 }
 
 void SwitchMoveCorridor1::MoveCorridor() {

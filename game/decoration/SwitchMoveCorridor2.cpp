@@ -4,29 +4,10 @@
 
 namespace quadrant {
 
-void SwitchMoveCorridor2::OnCreate() {
-    TakeParts();
-}
-
-void SwitchMoveCorridor2::TakeParts() {
-    if (player && !charCtrl)
-        charCtrl =
-            engine::Ref<engine::CapsuleCollider>(player->GetComponent<engine::CapsuleCollider>());
+CorridorSwitch* SwitchMoveCorridor2::PartnerSwitch() {
     if (switch1 && !switch1Ref)
         switch1Ref = engine::Ref<SwitchMoveCorridor1>(switch1->GetComponent<SwitchMoveCorridor1>());
-}
-
-void SwitchMoveCorridor2::OnTriggerEnter(engine::Object& other) {
-    if (other.Name() != "player" || isTriggered)
-        return;
-    TakeParts();
-    isTriggered = true;
-    if (switch1)
-        switch1->SetActive(true);
-    if (switch1Ref)
-        switch1Ref->isTriggered = false;
-    MoveCorridor();
-    GetObject().SetActive(false);
+    return switch1Ref.Get();
 }
 
 // The figure rides along: its capsule is off while it jumps, so the jump itself touches

@@ -70,8 +70,7 @@ protected:
     bool ToScreen(const glm::vec3& world, OnScreen& out) const {
         const glm::vec3 s = camera->WorldToScreenPoint(world, {kWidth, kHeight});
         out = {static_cast<int>(s.x), static_cast<int>(s.y)};
-        return s.z > 0.0f && out.x >= 2 && out.y >= 2 && out.x < kWidth - 2 &&
-               out.y < kHeight - 2;
+        return s.z > 0.0f && out.x >= 2 && out.y >= 2 && out.x < kWidth - 2 && out.y < kHeight - 2;
     }
     engine::PixelImage Draw() {
         frames.Draw(*e, *gl, kWidth, kHeight);
