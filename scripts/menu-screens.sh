@@ -11,8 +11,12 @@
 # menu-visit-damage (the damage step on the talent page), menu-visit-cards (the first
 # card's step on the skill page) and menu-visit-info (the card's information open),
 # each -portrait.png and -landscape.png.
+# Last menu-decoration.png (720x1280): the window test that checks the decoration's
+# pixels draws the menu at a moment when a light of the tower's chain glows on the
+# camera's side and three ships cross the sky, with the frame-rate display shown.
 # Usage: scripts/menu-screens.sh [OUTPUT DIR]
-# QUADRANT_EXE names a game already built (the build step is then skipped).
+# QUADRANT_EXE names a game already built (the build step is then skipped) and
+# QUADRANT_TEST_APP its window tests (skipped when empty).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
@@ -22,10 +26,11 @@ mkdir -p "$dir"
 dir="$(cd "$dir" && pwd)"
 
 exe="${QUADRANT_EXE:-}"
+tests="${QUADRANT_TEST_APP-./build/release/tests/test_app}"
 if [ -z "$exe" ]; then
   ./scripts/bootstrap.sh
   cmake --preset release >/dev/null
-  cmake --build --preset release --target quadrant
+  cmake --build --preset release --target quadrant ${tests:+test_app}
   exe=./build/release/quadrant
 fi
 exe="$(cd "$(dirname "$exe")" && pwd)/$(basename "$exe")"
@@ -80,3 +85,8 @@ for name in menu-visit-talents menu-visit-damage menu-visit-cards menu-visit-inf
   visit "$name" portrait 720 1280
   visit "$name" landscape 1280 720
 done
+if [ -n "$tests" ]; then
+  QUADRANT_MENU_DECORATION_PNG="$dir/menu-decoration.png" ./scripts/with-display.sh \
+    "$tests" --gtest_filter='MenuDecorationPicture.*'
+  echo "menu-screens: wrote $dir/menu-decoration.png"
+fi

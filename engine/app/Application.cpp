@@ -205,6 +205,8 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
                 engine.GetInput().ReportFocusLost();
             if (ev.backPressed)
                 engine.GetInput().ReportBackPressed();
+            for (const Key key : ev.keysPressed)
+                engine.GetInput().ReportKeyPressed(key);
             pointers = std::move(ev.pointers);
         }
         ui.SetScreenSize(glm::vec2(size));

@@ -26,6 +26,7 @@ void Input::BeginFrame(const std::vector<PointerEvent>& events) {
     primaryUp_ = false;
     focusLost_ = std::exchange(pendingFocusLost_, false);
     backPressed_ = std::exchange(pendingBackPressed_, false);
+    keys_ = std::exchange(pendingKeys_, 0u);
 
     std::vector<PointerEvent> deferred;
     std::vector<PointerEvent> pending;

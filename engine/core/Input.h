@@ -40,12 +40,16 @@ public:
     void ReportBackPressed() { pendingBackPressed_ = true; }
     bool FocusLost() const { return focusLost_; }
     bool BackPressed() const { return backPressed_; }
+    // A key pressed since the last frame, true for the one frame after it was reported.
+    void ReportKeyPressed(Key key) { pendingKeys_ |= KeyBit(key); }
+    bool GetKeyDown(Key key) const { return (keys_ & KeyBit(key)) != 0; }
 
     int TouchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
     const std::vector<Touch>& Touches() const { return touches_; }
 
 private:
+    static std::uint32_t KeyBit(Key key) { return 1u << static_cast<unsigned>(key); }
     void Apply(const PointerEvent& e, std::vector<PointerEvent>& deferred);
     Touch* Find(std::int64_t id);
 
@@ -59,6 +63,8 @@ private:
     bool backPressed_ = false;
     bool pendingFocusLost_ = false;
     bool pendingBackPressed_ = false;
+    std::uint32_t keys_ = 0;
+    std::uint32_t pendingKeys_ = 0;
 };
 
 }  // namespace engine

@@ -20,6 +20,11 @@ struct PointerEvent {
 
 inline constexpr std::int64_t kMousePointerId = -1;
 
+// The keys a game may bind to a setting of its own (a debug display, a shortcut); the
+// back action has its own signal below.
+enum class Key : std::uint8_t { F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12 };
+inline constexpr int kKeyCount = 12;
+
 // Everything a backend learned from the platform since the last frame.
 struct PlatformEvents {
     std::vector<PointerEvent> pointers;
@@ -30,6 +35,8 @@ struct PlatformEvents {
     bool focusGained = false;
     // The back action: Escape on a keyboard, the back button of a phone.
     bool backPressed = false;
+    // Keys pressed since the last frame, each once per press (held keys do not repeat).
+    std::vector<Key> keysPressed;
     int width = 0;  // current drawable size in pixels (0 = unchanged)
     int height = 0;
 };

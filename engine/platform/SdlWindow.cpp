@@ -202,6 +202,10 @@ void SdlWindow::Translate(const SDL_Event& event, PlatformEvents& out) {
                 (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
                 out.backPressed = true;
             }
+            if (event.key.repeat == 0 && event.key.keysym.sym >= SDLK_F1 &&
+                event.key.keysym.sym <= SDLK_F12) {
+                out.keysPressed.push_back(static_cast<Key>(event.key.keysym.sym - SDLK_F1));
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

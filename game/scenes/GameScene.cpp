@@ -14,6 +14,7 @@
 #include "game/core/GameManager.h"
 #include "game/progression/InGameData.h"
 #include "game/scenes/ArenaTemplates.h"
+#include "game/scenes/Decoration.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/RunScreen.h"
 #include "game/scenes/SceneProps.h"
@@ -147,6 +148,7 @@ void BuildBorder(engine::Engine& e) {
                                BoardPoint(r * rail, f * rail, 0.5f), {0.9f, 1.8f, 0.9f},
                                {0.1f, 0.12f, 0.2f, 1}, nullptr, {0.1f, 0.3f, 0.55f, 1}));
     }
+    BuildArenaDecoration(e, BoardPoint(0.0f, 0.0f), arena::SideAxis(1), arena::SideAxis(0), rail);
 }
 
 // A dark strip on the floor under each side's spawn points, edged toward the tower by a

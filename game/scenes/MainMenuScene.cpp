@@ -3,6 +3,7 @@
 #include "game/core/GameManager.h"
 #include "game/progression/DataManager.h"
 #include "game/scenes/ConsentDialog.h"
+#include "game/scenes/Decoration.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MainMenuScreen.h"
 #include "game/scenes/MenuTutorialPanels.h"
@@ -34,6 +35,7 @@ void BuildBackdrop(engine::Engine& e) {
         props::MakePointLight(e, "MenuLight" + std::to_string(i),
                               mounts[i] * glm::vec3(2.2f, 0.6f, 2.2f), colours[i], 1.4f, 6.0f);
     }
+    BuildMenuDecoration(e);
 }
 
 // The persistent music player. Every menu load brings one; a later one removes itself.

@@ -91,6 +91,19 @@ void BuildTopRow(Object& canvas, MainMenuUI& screen) {
         IconToggle(canvas, "SoundToggle", GameIcon::Speaker, GameIcon::SpeakerOff, -124.0f));
     screen.MusicToggle = engine::Ref<engine::Toggle>(
         IconToggle(canvas, "MusicToggle", GameIcon::Note, GameIcon::NoteOff, -20.0f));
+    // The frame-rate display's switch, "FPS" bright while on; the display wires it.
+    Object& fps = ui::MakeChild(canvas, "FPSToggle");
+    auto& fpsToggle = fps.AddComponent<engine::Toggle>(false);
+    fpsToggle.color = Palette::PanelLight;
+    fpsToggle.cornerRadius = 26.0f;
+    fpsToggle.Place(UiAnchor::TopRight, {-228, 24}, {88, 88});
+    fpsToggle.SetLooks(&Label(fps, "FPSToggleOn", "FPS", 26.0f, Palette::Good, UiAnchor::Center,
+                              {0, 0}, {80, 40}, true)
+                            .GetObject(),
+                       &Label(fps, "FPSToggleOff", "FPS", 26.0f, Palette::Muted, UiAnchor::Center,
+                              {0, 0}, {80, 40}, true)
+                            .GetObject());
+    ClickSound(fps, true, Sound::ButtonOnClick, true);
 }
 
 // The title, the best wave and PLAY; the tower of the backdrop stands between them.
