@@ -21,6 +21,7 @@
 #include "game/arena/TowerEnemyDetector.h"
 #include "game/audio/SoundLibrary.h"
 #include "game/core/Helpers.h"
+#include "game/scenes/ModelParts.h"
 #include "game/screens/Billboard.h"
 #include "game/screens/HealthBar.h"
 
@@ -32,46 +33,20 @@ using engine::Object;
 
 constexpr float kPi = 3.14159265358979f;
 
-std::shared_ptr<engine::Material> Mat(const std::string& name, glm::vec4 color,
-                                      glm::vec4 emission = {0, 0, 0, 1}, bool unlit = false) {
-    return std::make_shared<engine::Material>(name, color, emission, unlit);
-}
-
-engine::MeshRenderer& Mesh(engine::Engine& e, Object& parent, const std::string& name,
-                           MeshKind kind, glm::vec3 position, glm::vec3 scale,
-                           std::shared_ptr<engine::Material> material,
-                           glm::vec3 euler = glm::vec3(0.0f)) {
-    Object& o = e.CreateObject(name, &parent);
-    o.GetTransform().SetLocalPosition(position);
-    o.GetTransform().SetLocalScale(scale);
-    o.GetTransform().SetLocalEulerAngles(euler);
-    return o.AddComponent<engine::MeshRenderer>(kind, std::move(material));
-}
+using props::Mat;
+using props::Mesh;
 
 glm::vec4 Glow(ColorType c, float strength) {
     const glm::vec4 rgb = Helpers::GetColorTypeToColorRGB(c);
     return {rgb.x * strength, rgb.y * strength, rgb.z * strength, 1.0f};
 }
 
-// A one-shot burst that removes itself once its particles have faded.
+// A one-shot burst in the arena that removes itself once its particles have faded.
 engine::ParticleEffect& Burst(engine::Engine& e, const std::string& name, int count, float lifetime,
                               float speedMin, float speedMax, float size, glm::vec4 from,
                               glm::vec4 to) {
-    Object& o = e.CreateObject(name);
-    auto& p = o.AddComponent<engine::ParticleEffect>();
-    p.duration = 0.1f;
-    p.burstCount = count;
-    p.lifetime = lifetime;
-    p.lifetimeVariation = 0.4f;
-    p.startSpeedMin = speedMin;
-    p.startSpeedMax = speedMax;
-    p.startSize = size;
-    p.endSize = 0.0f;
-    p.startColor = from;
-    p.endColor = to;
-    p.drag = 1.5f;
-    p.destroyWhenDone = true;
-    return p;
+    return props::Burst(e, nullptr, name, count, lifetime, speedMin, speedMax, size, from, to,
+                        1.5f);
 }
 
 // A second, short-lived layer of a burst: one big soft flash where it starts.
@@ -93,21 +68,7 @@ void AddFlash(engine::Engine& e, Object& parent, float size, glm::vec4 color, fl
 engine::ParticleEffect& AddGlow(engine::Engine& e, Object& parent, const std::string& name,
                                 float rate, float lifetime, float size, glm::vec4 color,
                                 bool worldSpace) {
-    Object& o = e.CreateObject(name, &parent);
-    auto& p = o.AddComponent<engine::ParticleEffect>();
-    p.looping = true;
-    p.duration = 1.0f;
-    p.burstCount = 1;
-    p.rate = rate;
-    p.lifetime = lifetime;
-    p.startSpeedMin = 0.0f;
-    p.startSpeedMax = 0.3f;
-    p.startSize = size;
-    p.endSize = size * 0.3f;
-    p.startColor = color;
-    p.endColor = {color.x, color.y, color.z, 0.0f};
-    p.worldSpace = worldSpace;
-    return p;
+    return props::ParticleGlow(e, parent, name, rate, lifetime, size, color, 0.3f, worldSpace);
 }
 
 // The turret's two bonus effects, played while the colour bonus holds. They live in

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiAnchor.h"
 #include "game/scenes/ArenaTemplates.h"
+#include "game/scenes/ModelParts.h"
 #include "game/scenes/UiFactory.h"
 #include "game/screens/Destroy.h"
 #include "game/screens/GameIcons.h"
@@ -27,58 +28,14 @@ namespace {
 using engine::MeshKind;
 using engine::Object;
 
-std::shared_ptr<engine::Material> Mat(const std::string& name, glm::vec4 color,
-                                      glm::vec4 emission = {0, 0, 0, 1}, bool unlit = false) {
-    return std::make_shared<engine::Material>(name, color, emission, unlit);
-}
-
-engine::MeshRenderer& Mesh(engine::Engine& e, Object& parent, const std::string& name,
-                           MeshKind kind, glm::vec3 position, glm::vec3 scale,
-                           std::shared_ptr<engine::Material> material) {
-    Object& o = e.CreateObject(name, &parent);
-    o.GetTransform().SetLocalPosition(position);
-    o.GetTransform().SetLocalScale(scale);
-    return o.AddComponent<engine::MeshRenderer>(kind, std::move(material));
-}
-
-// A one-shot burst that removes itself once its particles have faded.
-engine::ParticleEffect& Burst(engine::Engine& e, Object* parent, const std::string& name, int count,
-                              float lifetime, float speedMin, float speedMax, float size,
-                              glm::vec4 from, glm::vec4 to) {
-    Object& o = e.CreateObject(name, parent);
-    auto& p = o.AddComponent<engine::ParticleEffect>();
-    p.duration = 0.1f;
-    p.burstCount = count;
-    p.lifetime = lifetime;
-    p.lifetimeVariation = 0.4f;
-    p.startSpeedMin = speedMin;
-    p.startSpeedMax = speedMax;
-    p.startSize = size;
-    p.endSize = 0.0f;
-    p.startColor = from;
-    p.endColor = to;
-    p.drag = 1.2f;
-    p.destroyWhenDone = parent == nullptr;
-    return p;
-}
+using props::Burst;
+using props::Mat;
+using props::Mesh;
 
 // A glow that keeps emitting while its object lives.
 engine::ParticleEffect& Glow(engine::Engine& e, Object& parent, const std::string& name, float rate,
                              float lifetime, float size, glm::vec4 color) {
-    Object& o = e.CreateObject(name, &parent);
-    auto& p = o.AddComponent<engine::ParticleEffect>();
-    p.looping = true;
-    p.duration = 1.0f;
-    p.burstCount = 1;
-    p.rate = rate;
-    p.lifetime = lifetime;
-    p.startSpeedMin = 0.0f;
-    p.startSpeedMax = 0.4f;
-    p.startSize = size;
-    p.endSize = size * 0.3f;
-    p.startColor = color;
-    p.endColor = {color.x, color.y, color.z, 0.0f};
-    return p;
+    return props::ParticleGlow(e, parent, name, rate, lifetime, size, color, 0.4f);
 }
 
 }  // namespace
@@ -105,10 +62,10 @@ Object& BuildRocket(engine::Engine& e) {
 
 Object& BuildRocketExplosion(engine::Engine& e) {
     auto& p = Burst(e, nullptr, "ShockBombExplosion", 90, 1.0f, 6.0f, 15.0f, 1.3f,
-                    {1.0f, 0.95f, 0.7f, 1.0f}, {0.3f, 0.55f, 1.0f, 0.0f});
+                    {1.0f, 0.95f, 0.7f, 1.0f}, {0.3f, 0.55f, 1.0f, 0.0f}, 1.2f);
     Object& o = p.GetObject();
     auto& flash = Burst(e, &o, "ShockBombFlash", 1, 0.35f, 0.0f, 0.0f, 10.0f,
-                        {0.75f, 0.9f, 1.0f, 0.9f}, {0.3f, 0.6f, 1.0f, 0.0f});
+                        {0.75f, 0.9f, 1.0f, 0.9f}, {0.3f, 0.6f, 1.0f, 0.0f}, 1.2f);
     flash.endSize = 16.0f;
     return o;
 }
@@ -155,7 +112,7 @@ Object& BuildSatellite(engine::Engine& e) {
     life._meshs.emplace_back(body);
     life._destroyParticle = [](engine::Engine& en) -> Object& {
         auto& p = Burst(en, nullptr, "SatelliteBreakUp", 60, 0.9f, 3.0f, 10.0f, 0.8f,
-                        {1.0f, 0.9f, 0.5f, 1.0f}, {0.3f, 0.6f, 1.0f, 0.0f});
+                        {1.0f, 0.9f, 0.5f, 1.0f}, {0.3f, 0.6f, 1.0f, 0.0f}, 1.2f);
         return p.GetObject();
     };
     // The destroying body rides with the satellite until it is gone.
