@@ -41,13 +41,22 @@ void SetEveryLevel(GameData& g, int level) {
 TEST(MenuPlanner, BuysTheBestLevelPerCoinOrSavesUpForIt) {
     using F = UpgradeFamily;
     const std::vector<LevelCase> cases = {
-        {"a fresh record buys damage, the most valued at the same price", 40, {}, Kind::BuyLevel,
+        {"a fresh record buys damage, the most valued at the same price",
+         40,
+         {},
+         Kind::BuyLevel,
          F::Damage},
         {"one coin short of every level buys nothing", 39, {}, Kind::None, F::Damage},
-        {"damage at 54 is worth less per coin than rate of fire at 40", 54, {{F::Damage, 1}},
-         Kind::BuyLevel, F::AttackSpeed},
-        {"damage at its top level is passed over", 1000000, {{F::Damage, kMaxUpgradeLevel}},
-         Kind::BuyLevel, F::AttackSpeed},
+        {"damage at 54 is worth less per coin than rate of fire at 40",
+         54,
+         {{F::Damage, 1}},
+         Kind::BuyLevel,
+         F::AttackSpeed},
+        {"damage at its top level is passed over",
+         1000000,
+         {{F::Damage, kMaxUpgradeLevel}},
+         Kind::BuyLevel,
+         F::AttackSpeed},
         // Health regeneration and experience per wave are valued alike; at one price
         // the one listed first wins, and it stays so however the coins stand.
         {"a tie goes to the family valued first",
@@ -76,7 +85,7 @@ TEST(MenuPlanner, KeepsItsCoinsForTheBestLevelRatherThanALesserOneItCouldPay) {
     GameData g;
     g.ActiveSkillCount = 2;
     g.ActiveSkills = kCards;
-    SetEveryLevel(g, 5);  // 179 coins a level
+    SetEveryLevel(g, 5);            // 179 coins a level
     g.CriticalMultiplierLevel = 0;  // 40 coins, but worth the least per coin
     g.Coin = 178;
     EXPECT_EQ(PlanMenuPurchase(g, kCards).kind, Kind::None);
