@@ -50,8 +50,15 @@ int main(int argc, char** argv) {
     quadrant::SimulationOptions sim;
     CLI::App* simulate =
         cli.add_subcommand("simulate", "Headless balance runs of the bot's three strategies");
-    simulate->add_option("--runs", sim.runs, "Runs per strategy")
-        ->check(engine::cli::WholeNumber(1, 100000));
+    CLI::Option* runsOption = simulate->add_option("--runs", sim.runs, "Runs per strategy")
+                                  ->check(engine::cli::WholeNumber(1, 100000));
+    int campaignRuns = 0;
+    simulate
+        ->add_option("--campaign", campaignRuns,
+                     "Consecutive runs of one player who keeps coins, levels and cards, "
+                     "shopping in the menu between runs (one core; --jobs does not apply)")
+        ->check(engine::cli::WholeNumber(1, 10000))
+        ->excludes(runsOption);
     simulate->add_option("--seed", sim.seed, "Seed of the first run (each run adds one)")
         ->check(engine::cli::WholeNumber(0, UINT64_MAX));
     simulate->add_option("--wave-cap", sim.waveCap, "Stop a run after this wave")
@@ -78,6 +85,16 @@ int main(int argc, char** argv) {
             assetsDir.empty() ? engine::Resources::LocateAssets(executable, QUADRANT_ASSETS_DIR)
                               : std::filesystem::path(assetsDir),
             std::cout);
+    if (simulate->parsed() && campaignRuns > 0) {
+        quadrant::CampaignOptions campaign;
+        campaign.runs = campaignRuns;
+        campaign.seed = sim.seed;
+        campaign.waveCap = sim.waveCap;
+        campaign.executable = executable;
+        std::cout << quadrant::FormatCampaign(quadrant::SimulateCampaign(campaign), campaign)
+                  << std::flush;
+        return 0;
+    }
     if (simulate->parsed()) {
         sim.executable = executable;
         std::cout << quadrant::FormatSimulation(quadrant::Simulate(sim), sim) << std::flush;

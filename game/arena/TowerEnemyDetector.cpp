@@ -12,8 +12,13 @@ void TowerEnemyDetector::OnCreate() {
     _tower = engine::Ref<Tower>(grandParent ? grandParent->GetComponent<Tower>() : nullptr);
 }
 
+// A dead enemy lingers a moment before it goes back to its pool, and a turning tower
+// can sweep a volume over it then. It has already left every list and no leaving notice
+// follows once it is switched off, so listing it again would leave the turret aiming at
+// it for the rest of the run.
 void TowerEnemyDetector::OnTriggerEnter(engine::Object& other) {
-    if (Enemy* enemy = other.GetComponent<Enemy>(); enemy && _tower)
+    Enemy* enemy = other.GetComponent<Enemy>();
+    if (enemy && _tower && enemy->GetEnemyState() != EnemyState::Dead)
         _tower->AddEnemyToList(_direction, *enemy);
 }
 

@@ -11,6 +11,7 @@
 #include "game/arena/Player.h"
 #include "game/arena/TowerController.h"
 #include "game/arena/TowerSpawner.h"
+#include "game/autoplay/MenuPlanner.h"
 #include "game/progression/InGameData.h"
 #include "game/progression/UpgradeFamily.h"
 #include "game/screens/UIController.h"
@@ -202,8 +203,19 @@ void Autoplayer::Play(engine::Engine& e, std::vector<engine::PointerEvent>& poin
         // On the first launch the terms dialog covers the menu: close it, as a player
         // would; that starts the first run.
         engine::Object* play = e.Find("PolicyCloseButton");
-        if (!play)
+        if (!play && frame > 30) {
+            // The upgrading bot shops first, for a bounded number of presses: a press
+            // the menu does not take must not keep it from playing.
+            const bool shop =
+                strategy_ == BotStrategy::MatchAndUpgrade && menuPresses_ < kMenuPressLimit;
+            const std::string control = NextMenuPress(e, shop);
+            if (!control.empty() && Press(e, control, pointers)) {
+                ++menuPresses_;
+                lastTapFrame_ = frame;
+                return;
+            }
             play = e.Find("PlayButton");
+        }
         engine::Widget* w = play ? play->GetComponent<engine::Widget>() : nullptr;
         if (w && frame > 30) {
             Tap(w->ScreenRect().Center(), pointers);
@@ -211,6 +223,7 @@ void Autoplayer::Play(engine::Engine& e, std::vector<engine::PointerEvent>& poin
         }
         return;
     }
+    menuPresses_ = 0;
     if (FollowPanels(e, pointers)) {
         lastTapFrame_ = frame;
         return;

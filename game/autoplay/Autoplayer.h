@@ -9,6 +9,8 @@
 // at once that step has unlocked it; it buys nothing else while the guide is on. When
 // the tower falls it gives up on the game-over panel and presses CONTINUE on the end
 // panel, which brings it back to the menu.
+// Between runs the upgrading bot spends its coins in the main menu, through the menu's
+// controls (see MenuPlanner), before it taps PLAY.
 // With skill cards equipped it fires each skill as soon as its button is ready and the
 // mana allows.
 #include <cstdint>
@@ -54,6 +56,9 @@ private:
     std::vector<engine::PointerEvent> pendingUps_;
     std::int64_t nextId_ = 5000;
     std::int64_t lastTapFrame_ = -100;
+    // Presses made in the main menu since the bot last came into it.
+    static constexpr int kMenuPressLimit = 200;
+    int menuPresses_ = 0;
 };
 
 }  // namespace quadrant

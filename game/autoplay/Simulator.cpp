@@ -9,6 +9,8 @@
 #include "game/arena/EnemySpawner.h"
 #include "game/autoplay/WorkerProcesses.h"
 #include "game/core/GameManager.h"
+#include "game/progression/DataManager.h"
+#include "game/progression/GameData.h"
 #include "game/progression/InGameData.h"
 #include "game/scenes/GameScenes.h"
 
@@ -52,6 +54,90 @@ RunOutcome SimulateRun(BotStrategy strategy, std::uint64_t seed, int waveCap,
     }
     out.capped = true;
     return out;
+}
+
+std::vector<CampaignRun> SimulateCampaign(const CampaignOptions& options) {
+    engine::EngineOptions eo;
+    eo.seed = options.seed;
+    eo.logToConsole = false;  // no data folder either: the record lives in memory
+    engine::Engine e(eo);
+    SetupGame(e, options.executable);
+    e.Prefs().SetInt("policy", 1);
+    e.Prefs().SetInt("IsTutorialComplited", 1);
+    e.Scenes().LoadNow(0);
+    Autoplayer bot(BotStrategy::MatchAndUpgrade);
+    constexpr float kStep = 1.0f / 60.0f;
+    std::vector<CampaignRun> out;
+    CampaignRun run;
+    int earned = 0;
+    bool inRun = false;
+    bool leaving = false;
+    // Every run ends by the wave cap; the menu between runs takes seconds.
+    const std::int64_t frameLimit =
+        static_cast<std::int64_t>(std::max(options.runs, 0)) * (options.waveCap + 3) * 60 * 60;
+    for (std::int64_t frame = 0; frame < frameLimit && static_cast<int>(out.size()) < options.runs;
+         ++frame) {
+        std::vector<engine::PointerEvent> pointers;
+        bot.Play(e, pointers);
+        e.Step(kStep, pointers);
+        const std::string& scene = e.Scenes().ActiveScene().name;
+        if (scene == "MainMenu" && inRun) {
+            // Back from the end panel, which paid the run's coins.
+            inRun = false;
+            leaving = false;
+            earned += run.coins;
+            run.earned = earned;
+            out.push_back(run);
+            continue;
+        }
+        if (scene != "GameScene" || !InGameData::Instance || !EnemySpawner::Instance ||
+            !DataManager::Instance || leaving)
+            continue;
+        const InGameData& data = *InGameData::Instance;
+        if (!inRun) {
+            // The run's first frame: what the player brings into it.
+            inRun = true;
+            run = CampaignRun{};
+            const GameData& record = DataManager::Instance->GameData();
+            run.spent = earned - record.Coin;
+            for (const auto& u : GameData::Upgrades())
+                run.levels += record.*u.level;
+            run.skills = static_cast<int>(record.ActiveSkills.size());
+        }
+        if (EnemySpawner::Instance->WaveIndex() == 0)
+            continue;
+        run.wave = std::min(EnemySpawner::Instance->WaveIndex(), options.waveCap);
+        run.coins = data.Coin();
+        if (EnemySpawner::Instance->WaveIndex() > options.waveCap && data.GetHealth() > 0.0f) {
+            // The cap: paid and left as the end panel's CONTINUE does.
+            run.capped = true;
+            leaving = true;
+            InGameData::Instance->AddCoinToData(1.0f);
+            if (GameManager::Instance)
+                GameManager::Instance->MainMenuButton_Func();
+        }
+    }
+    return out;
+}
+
+std::string FormatCampaign(const std::vector<CampaignRun>& runs, const CampaignOptions& options) {
+    std::string text;
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "campaign of %d runs, seed %llu, wave cap %d; coins, levels and cards carried "
+                  "over\n",
+                  options.runs, static_cast<unsigned long long>(options.seed), options.waveCap);
+    text += line;
+    std::snprintf(line, sizeof line, "%4s %6s %7s %9s %9s %8s %7s\n", "run", "wave", "coins",
+                  "earned", "spent", "levels", "skills");
+    text += line;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const CampaignRun& r = runs[i];
+        std::snprintf(line, sizeof line, "%4zu %5d%c %7d %9d %9d %8d %7d\n", i + 1, r.wave,
+                      r.capped ? '+' : ' ', r.coins, r.earned, r.spent, r.levels, r.skills);
+        text += line;
+    }
+    return text;
 }
 
 int StrategySummary::MinWave() const {

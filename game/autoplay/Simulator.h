@@ -42,6 +42,32 @@ struct StrategySummary {
     double MeanCoins() const;
 };
 
+// A campaign: consecutive runs of one player, who keeps the coins, the permanent levels,
+// the slots and the cards from one run to the next and shops in the menu between runs.
+struct CampaignRun {
+    int wave = 0;         // the wave the run reached
+    int coins = 0;        // earned in the run
+    int earned = 0;       // earned in this run and every one before it
+    int spent = 0;        // spent in the menu before this run and every one before it
+    int levels = 0;       // permanent levels the run was played with
+    int skills = 0;       // cards equipped for the run
+    bool capped = false;  // stopped by the wave cap, not by the tower falling
+};
+
+struct CampaignOptions {
+    int runs = 30;
+    std::uint64_t seed = 1;
+    int waveCap = 30;
+    std::filesystem::path executable;
+};
+
+// Plays the campaign in one game, as one player would: each run's end panel pays the
+// coins and leads back to the menu, where the upgrading bot shops and starts the next
+// run. A run stopped at the wave cap is paid and left as the end panel would.
+std::vector<CampaignRun> SimulateCampaign(const CampaignOptions& options);
+// The plain-text table: one line per run.
+std::string FormatCampaign(const std::vector<CampaignRun>& runs, const CampaignOptions& options);
+
 // The worker count the options ask for (one per core when they leave it open).
 int SimulationJobs(const SimulationOptions& options);
 std::vector<StrategySummary> Simulate(const SimulationOptions& options);

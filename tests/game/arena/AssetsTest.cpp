@@ -262,7 +262,7 @@ TEST(AssetData, EveryWrongMemberIsReportedWithItsFileAndKeyAndTheDefaultIsUsed) 
         {{kBalance, "/Waves", "30"},
          {"Waves: unknown key, ignored"},
          [](const Loaded& l) { return l.balance.BasicDensityMultiplier; },
-         1.1f},
+         0.63f},
         {{kBalance, "", "[]"},
          {"expected an object, not array; using the built-in figures"},
          [](const Loaded& l) { return l.balance.SlowlyDensityValue; },

@@ -146,6 +146,30 @@ TEST_F(ArenaRun, DetectorVolumesKeepEachMountsListInOrderOfArrival) {
     EXPECT_FALSE(Lists(TheTower(), Direction::LeftFront, a));
 }
 
+// A killed enemy lingers a moment before its pool takes it back; a volume passing over
+// it then (the tower turning under it) must not list it again, or the mount would keep
+// a switched-off enemy at the head of its list and its turret would aim at nothing.
+TEST_F(ArenaRun, AnEnemyAlreadyDeadIsNotListedByAVolumeItComesInto) {
+    Start();
+    FreezeWaves();
+    // Beyond its attack distance, so it walks, and a walking enemy can die.
+    Enemy& dead =
+        Place(EnemyType::Basic, Direction::RightFront, OnSide(Direction::RightFront, 7.0f));
+    Step();
+    ASSERT_TRUE(Lists(TheTower(), Direction::RightFront, dead));
+    dead.DestroySelf();
+    Step(2);
+    ASSERT_EQ(dead.GetEnemyState(), EnemyState::Dead);
+    EXPECT_FALSE(Lists(TheTower(), Direction::RightFront, dead));
+
+    dead.GetTransform().SetPosition(OnSide(Direction::RightRear, 5.0f));
+    Step();
+    EXPECT_FALSE(Lists(TheTower(), Direction::RightRear, dead));
+    Run(0.2f);  // back in its pool
+    for (int m = 0; m < 4; ++m)
+        EXPECT_EQ(ListSize(TheTower(), static_cast<Direction>(m)), 0u) << "mount " << m;
+}
+
 TEST_F(ArenaRun, ALevelUpRefreshesTheTurretsAndItsEffectTurnsWithTheTower) {
     Start();
     FreezeWaves();

@@ -278,7 +278,9 @@ TEST_F(ArenaRun, WhileTheTowerHasNoHealthTheWaveClockAndSpawningStandStill) {
 TEST_F(ArenaRun, ARevivePutsTheRunBackToTheStartOfItsWave) {
     permanent = [](GameData& d) { d.HealthLevel = 2; };
     Start();
-    Run(20.0f);
+    // Until the first wave has enemies on the field (the turrets clear them quickly).
+    for (int frame = 0; frame < 60 * 60 && Enemies().empty(); ++frame)
+        Step();
     ASSERT_FALSE(Enemies().empty());
     const auto oldTower = Tower::Instance;
     Data().DamageTower(1000.0f);  // the loss destroys the tower
