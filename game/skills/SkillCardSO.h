@@ -23,7 +23,7 @@ class SkillCardSO {
 public:
     // The card's key in the save file; unique within the data file.
     std::string Id;
-    std::string CardName;  // shown on the collection card
+    std::string CardName;  // shown on the collection card and in its information popup
     quadrant::SkillCardName SkillCardName = quadrant::SkillCardName::ShockBomb;
     SkillCardType CardType = SkillCardType::Uncommon;
     // A usable skill with a mana cost: only such cards get a button in a run.

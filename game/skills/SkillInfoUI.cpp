@@ -42,7 +42,7 @@ void SkillInfoUI::OnStart() {
     if (_cardFrame)
         _cardFrame->icon = _defaultSkillFrames[type];
     if (_skillNameText)
-        _skillNameText->SetText(SkillCardNameText(card.SkillCardName));
+        _skillNameText->SetText(card.CardName);
     if (_skillTypeText) {
         _skillTypeText->SetText(SkillCardTypeName(card.CardType));
         _skillTypeText->color = _skillTypeColor[type];

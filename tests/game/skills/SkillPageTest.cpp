@@ -252,7 +252,7 @@ TEST_F(SkillPageTest, TheInfoPopupShowsTheCardAndClosesByItsCloseButton) {
     Step(2);
     SkillInfoUI* popup = View("ShockBomb").GetSkillInfoUI();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->_skillNameText->GetText(), "ShockBomb");
+    EXPECT_EQ(popup->_skillNameText->GetText(), "Shock Bomb");
     EXPECT_EQ(popup->_skillTypeText->GetText(), "Rare");
     EXPECT_EQ(popup->_skillReqManaValueText->GetText(), "40 Mana");
     EXPECT_EQ(popup->_skillInfoText->GetText(), "Boom.");
