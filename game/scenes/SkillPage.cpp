@@ -164,28 +164,28 @@ Object& BuildCard(engine::Engine& e) {
     view._glowColors = kGlowColors;
     view._buttonBarColors = kButtonBarColors;
     view._skillEquipUITemplate = BuildEquippedCard;
-    auto& frame = Picture(o, "CardFrame", -1, UiAnchor::Top, {0, 14}, {150, 150});
+    auto& frame = Picture(o, "CardFrame", -1, UiAnchor::Top, {0, 12}, {150, 150});
     view._cardFrames.emplace_back(frame);
     view._glows.emplace_back(frame);
     view._skillImage =
-        engine::Ref<engine::Image>(Picture(o, "CardImage", -1, UiAnchor::Top, {0, 28}, {122, 122}));
+        engine::Ref<engine::Image>(Picture(o, "CardImage", -1, UiAnchor::Top, {0, 26}, {122, 122}));
     view._skillName = engine::Ref<engine::Text>(
-        Label(o, "CardName", "", 24.0f, Palette::Text, UiAnchor::Top, {0, 166}, {190, 30}, true));
-    view._starImages = Stars(o, 198.0f, 20.0f);
+        Label(o, "CardName", "", 24.0f, Palette::Text, UiAnchor::Top, {0, 160}, {190, 30}, true));
+    view._starImages = Stars(o, 192.0f, 20.0f);
     engine::Slider& bar = ui::MakeBar(o, "CardProgress", Palette::Gold);
-    bar.Place(UiAnchor::Top, {-22, 226}, {124, 12});
+    bar.Place(UiAnchor::Top, {-22, 220}, {124, 12});
     bar.cornerRadius = 6.0f;
     view._skillCardSlider = engine::Ref<engine::Slider>(bar);
     view._skillCardValueText = engine::Ref<engine::Text>(
-        Label(o, "CardProgressText", "", 18.0f, Palette::Text, UiAnchor::Top, {66, 218}, {50, 28}));
+        Label(o, "CardProgressText", "", 18.0f, Palette::Text, UiAnchor::Top, {66, 212}, {50, 28}));
     engine::Button& info = ui::MakeButton(o, "InfoButton", "INFO", kSlotBack, 20.0f);
-    info.Place(UiAnchor::Bottom, {-50, -10}, {76, 36});
+    info.Place(UiAnchor::Bottom, {-50, -8}, {76, 34});
     info.cornerRadius = 14.0f;
     info.disabledTint = kDisabledTint;
     view._infoButton = engine::Ref<engine::Button>(info);
     info.GetObject().AddComponent<ButtonSoundHandler>();
     engine::Button& equip = ui::MakeButton(o, "EquipButton", "Equip", kButtonBarColors[0], 22.0f);
-    equip.Place(UiAnchor::Bottom, {42, -10}, {100, 36});
+    equip.Place(UiAnchor::Bottom, {42, -8}, {100, 34});
     equip.cornerRadius = 14.0f;
     equip.disabledTint = kDisabledTint;
     view._equipButton = engine::Ref<engine::Button>(equip);
@@ -206,17 +206,17 @@ Object& BuildLockedCard(engine::Engine& e) {
     Face(o, 5.0f, 16.0f);
     view._defaultSkillFrames = DefaultSkillFrames();
     view._glowColors = kGlowColors;
-    auto& frame = Picture(o, "LockedCardFrame", -1, UiAnchor::Top, {0, 14}, {150, 150},
+    auto& frame = Picture(o, "LockedCardFrame", -1, UiAnchor::Top, {0, 12}, {150, 150},
                           glm::vec4(0.45f, 0.45f, 0.5f, 1.0f));
     view._cardFrames.emplace_back(frame);
     view._skillImage =
-        engine::Ref<engine::Image>(Picture(o, "LockedCardImage", -1, UiAnchor::Top, {0, 28},
+        engine::Ref<engine::Image>(Picture(o, "LockedCardImage", -1, UiAnchor::Top, {0, 26},
                                            {122, 122}, glm::vec4(0.3f, 0.32f, 0.4f, 1.0f)));
-    Picture(o, "LockedCardLock", IconIndex(GameIcon::Lock), UiAnchor::Top, {0, 60}, {60, 60},
+    Picture(o, "LockedCardLock", IconIndex(GameIcon::Lock), UiAnchor::Top, {0, 58}, {60, 60},
             Palette::Text);
-    Label(o, "LockedCardText", "LOCKED", 24.0f, Palette::Muted, UiAnchor::Top, {0, 176}, {180, 30},
+    Label(o, "LockedCardText", "LOCKED", 24.0f, Palette::Muted, UiAnchor::Top, {0, 170}, {180, 30},
           true);
-    Label(o, "LockedCardHint", "Coming later", 20.0f, Palette::Muted, UiAnchor::Top, {0, 212},
+    Label(o, "LockedCardHint", "Coming later", 20.0f, Palette::Muted, UiAnchor::Top, {0, 204},
           {180, 28});
     return o;
 }
@@ -330,10 +330,10 @@ SkillEquipController& BuildSkillPage(Object& page, const SkillCards& cards) {
     controller._allSkillSO = cards.Cards;
     controller._locedFakeSkillSO = cards.LockedCards;
 
-    Label(page, "SkillPageTitle", "SKILLS", 60.0f, Palette::Accent, UiAnchor::Top, {0, 130},
+    Label(page, "SkillPageTitle", "SKILLS", 60.0f, Palette::Accent, UiAnchor::Top, {0, 112},
           {600, 72}, true);
     auto& slots = ui::MakePanel(page, "SkillSlotPanel", Palette::Panel, 26.0f);
-    slots.Place(UiAnchor::Top, {0, 214}, {680, 290});
+    slots.Place(UiAnchor::Top, {0, 192}, {680, 270});
     Label(slots.GetObject(), "SkillSlotCaption", "EQUIPPED", 28.0f, Palette::Muted,
           UiAnchor::TopLeft, {24, 16}, {300, 40}, true)
         .align = engine::TextAlign::Left;
@@ -342,19 +342,19 @@ SkillEquipController& BuildSkillPage(Object& page, const SkillCards& cards) {
     counter.align = engine::TextAlign::Right;
     controller._activeSkillShowUI = engine::Ref<engine::Text>(counter);
     auto& row = ui::MakeChild(slots.GetObject(), "SkillSlotRow").AddComponent<engine::Widget>();
-    row.Place(UiAnchor::Top, {0, 70}, {660, 200});
+    row.Place(UiAnchor::Top, {0, 62}, {660, 196});
     controller._emptySlotParentTransform = engine::Ref<Object>(row.GetObject());
 
     auto& collection = ui::MakePanel(page, "SkillCollectionPanel", Palette::Panel, 26.0f);
-    collection.Place(UiAnchor::Top, {0, 520}, {680, 700});
+    collection.Place(UiAnchor::Top, {0, 474}, {680, 644});
     Label(collection.GetObject(), "SkillCollectionCaption", "COLLECTION", 28.0f, Palette::Muted,
           UiAnchor::TopLeft, {24, 16}, {300, 40}, true)
         .align = engine::TextAlign::Left;
     auto& grid =
         ui::MakeChild(collection.GetObject(), "SkillCollection").AddComponent<engine::Widget>();
-    grid.Place(UiAnchor::Top, {0, 72}, {660, 610});
+    grid.Place(UiAnchor::Top, {0, 60}, {660, 572});
     controller._collectionSkillParentTransform = engine::Ref<Object>(grid.GetObject());
-    controller._cardSize = {200.0f, 290.0f};
+    controller._cardSize = {200.0f, 278.0f};
     controller._cardGap = {14.0f, 16.0f};
 
     // The panel and the popups draw over the whole menu.
