@@ -152,8 +152,7 @@ bool Session::Frame() {
             return false;
         }
         // A screenshot asked for by the last command is drawn in one more frame.
-        if (script->Finished() && pendingShot.empty() && options.frames < 0 &&
-            options.seconds < 0)
+        if (script->Finished() && pendingShot.empty() && options.frames < 0 && options.seconds < 0)
             return false;
     }
     if (options.autoplay && hooks.autoplay)
