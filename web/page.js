@@ -48,7 +48,6 @@
     return;
   }
 
-  var started = performance.now();
   var pending = 0;
   window.Module = {
     canvas: canvas,
@@ -67,11 +66,12 @@
     },
     onRuntimeInitialized: function () {
       progress(1, 'Starting…');
-      // The loading screen goes once the game has drawn its first frame.
+      // The loading screen goes once the game has drawn its first frame; the time since
+      // the page was asked for is kept for the browser test.
       requestAnimationFrame(function () {
         requestAnimationFrame(function () {
           loading.classList.add('done');
-          window.quadrantFirstFrameMs = performance.now() - started;
+          window.quadrantFirstFrameMs = performance.now();
         });
       });
     },
