@@ -111,9 +111,18 @@ async function until(page, what, check, timeoutMs = 10000) {
   }
 }
 
-// A finger on the middle of a widget, found by its key in the dump (device pixels).
+// A finger on the middle of a widget, found by its key in the dump (device pixels),
+// once it is on screen, can be pressed and has stopped moving (pages slide in).
 async function tapWidget(page, key) {
-  const d = await until(page, `${key} on screen`, (s) => s.ui[key] && s.ui[key].visible);
+  let last = null;
+  const d = await until(page, `${key} on screen and still`, (s) => {
+    const w = s.ui[key];
+    if (!w || !w.visible || w.interactable === false) return false;
+    const rect = JSON.stringify(w.rect);
+    const still = rect === last;
+    last = rect;
+    return still;
+  });
   const r = d.ui[key].rect;
   await tapPixels(page, r.x + r.width / 2, r.y + r.height / 2);
 }
