@@ -37,15 +37,29 @@
     if (text) status.textContent = text;
   }
 
-  var probe = document.createElement('canvas');
-  if (!probe.getContext('webgl2')) {
-    showProblem('Quadrant needs WebGL 2, which this browser does not offer (or has switched ' +
-      'off). Try a current Chrome, Firefox, Safari or Edge, with hardware acceleration on.');
-    return;
-  }
+  var NO_WEBGL2 = 'Quadrant needs WebGL 2, which this browser does not offer (or has switched ' +
+    'off). Try a current Chrome, Firefox, Safari or Edge, with hardware acceleration on.';
   if (typeof WebAssembly !== 'object') {
     showProblem('Quadrant needs WebAssembly, which this browser does not offer.');
     return;
+  }
+  if (typeof WebGL2RenderingContext === 'undefined') {
+    showProblem(NO_WEBGL2);
+    return;
+  }
+  // Whether a WebGL 2 context can really be had is asked beside the download, in a
+  // worker where the browser allows it: a first context can take a good part of a
+  // second to set up, and the page must not stand still meanwhile. Where workers cannot
+  // draw, the game's own context tells (see printErr).
+  var gameFailed = false;
+  if (typeof OffscreenCanvas !== 'undefined' && typeof Worker !== 'undefined') {
+    var probe = 'var c = new OffscreenCanvas(1, 1); var ok = false;' +
+      'try { ok = !!c.getContext("webgl2"); } catch (e) {} postMessage(ok);';
+    var worker = new Worker(URL.createObjectURL(new Blob([probe], { type: 'text/javascript' })));
+    worker.onmessage = function (e) {
+      worker.terminate();
+      if (!e.data) showProblem(NO_WEBGL2);
+    };
   }
 
   var pending = 0;
@@ -54,7 +68,14 @@
     // The game's window in CSS pixels; the canvas itself has the device's pixels.
     arguments: ['--width', String(Math.max(160, size.width)), '--height', String(Math.max(160, size.height))],
     print: function (text) { console.log(text); },
-    printErr: function (text) { console.warn(text); },
+    printErr: function (text) {
+      console.warn(text);
+      // The game runs on without a window when it gets no context; the page says why.
+      if (!gameFailed && /^quadrant: no window/.test(text)) {
+        gameFailed = true;
+        showProblem(NO_WEBGL2);
+      }
+    },
     // Emscripten reports the data download as "... (loaded/total)".
     setStatus: function (text) {
       var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
@@ -62,18 +83,22 @@
     },
     monitorRunDependencies: function (left) {
       pending = Math.max(pending, left);
-      if (left > 0) progress(0.9 + 0.1 * (1 - left / pending));
+      if (left > 0) progress(0.1 + 0.8 * (1 - left / pending));
     },
     onRuntimeInitialized: function () {
-      progress(1, 'Starting…');
-      // The loading screen goes once the game has drawn its first frame; the time since
-      // the page was asked for is kept for the browser test.
-      requestAnimationFrame(function () {
-        requestAnimationFrame(function () {
+      // The game starts over its first few frames; the loading screen goes once it has
+      // drawn one. The time since the page was asked for is kept for the browser test.
+      var watch = function () {
+        var M = window.Module;
+        progress(0.9 + 0.1 * M._quadrant_startup(), 'Starting…');
+        if (M._quadrant_frames() > 0) {
           loading.classList.add('done');
           window.quadrantFirstFrameMs = performance.now();
-        });
-      });
+          return;
+        }
+        requestAnimationFrame(watch);
+      };
+      requestAnimationFrame(watch);
     },
     onAbort: function (what) {
       showProblem('Quadrant stopped: ' + what);

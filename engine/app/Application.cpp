@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <future>
@@ -97,10 +98,6 @@ bool SaveScreenshot(RenderBackend& backend, const std::string& path) {
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 // Everything the loop works with, in one place: the desktop runs its frames in a loop
 // here; the browser calls Frame() from its animation-frame callback, after
 // RunApplication has returned to it, so none of this may live on RunApplication's stack.
@@ -112,9 +109,17 @@ struct Session {
     bool Frame();
     // After the last frame: the closing screenshot and the engine's shutdown (the save).
     int Finish();
+    int Begin();
+    void OpenWindow();
+    int StartRenderer();
+    void BuildEngine(std::unique_ptr<OpenAlAudioDevice> opened);
+    void SetUpGame();
+    void LoadFirstScene();
 
     AppOptions options;
     GameHooks hooks;
+    EngineOptions engineOptions;
+    std::string windowError;
     std::optional<ScriptPlayer> script;
     std::optional<DataFolderLock> lock;
     std::unique_ptr<SdlWindow> window;
@@ -127,6 +132,13 @@ struct Session {
     FrameCollector frames;
     std::optional<FrameLimiter> limiter;
     int exitCode = 0;
+#if defined(__EMSCRIPTEN__)
+    // The browser's start-up: the stage the next frame runs, and the sound device opened
+    // in one stage for the next.
+    static constexpr int kStartStages = 6;
+    int startStage = 0;
+    std::unique_ptr<OpenAlAudioDevice> openedSound;
+#endif
 };
 
 bool Session::Frame() {
@@ -197,17 +209,149 @@ int Session::Finish() {
     return exitCode;
 }
 
+// The start-up, in the stages the browser spreads over its first frames. Each returns
+// the exit code when the run cannot go on, -1 otherwise.
+int Session::Begin() {
+    if (!options.script.empty()) {
+        ScriptParseResult parsed = LoadScript(options.script);
+        if (!parsed.Ok()) {
+            std::cerr << "quadrant: " << parsed.error << std::endl;
+            return 2;
+        }
+        script.emplace(
+            std::move(parsed.commands),
+            [this](Engine& e, std::string_view only) { return DumpState(e, hooks, only); },
+            std::cout);
+    }
+    InstallStopSignals();
+
+    engineOptions.seed = options.seed;
+    engineOptions.dataFolder = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
+    // One copy of the game owns a data folder, so two never save over each other; a
+    // second copy says so before it opens a window. The lock outlives the engine, whose
+    // shutdown writes the last save.
+    if (!engineOptions.dataFolder.empty())
+        lock.emplace(engineOptions.dataFolder);
+    if (lock && lock->GetState() == DataFolderLock::State::InUse) {
+        std::cerr << "quadrant: the data folder " << engineOptions.dataFolder.string()
+                  << " is in use by another copy of the game" << std::endl;
+        return 2;
+    }
+    if (lock && !lock->Held())
+        std::cerr << "quadrant: cannot lock the data folder (" << lock->Error() << ")" << std::endl;
+    return -1;
+}
+
+void Session::OpenWindow() {
+    if (options.headless)
+        return;
+    WindowOptions wo;
+    wo.width = options.width;
+    wo.height = options.height;
+    wo.vsync = options.vsync;
+    wo.hidden = options.hiddenWindow;
+    window = SdlWindow::Create(wo, &windowError);
+}
+
+int Session::StartRenderer() {
+    if (!options.headless) {
+        if (window)
+            gl = GlRenderBackend::Create(&windowError);
+        if (!window || !gl) {
+            std::cerr << "quadrant: no window (" << windowError << "); running headless"
+                      << std::endl;
+            gl.reset();
+            window.reset();
+        }
+    }
+    // Pictures need the window: refuse at once rather than run without them.
+    if (!window && !options.screenshot.empty()) {
+        std::cerr << "quadrant: --screenshot needs a window, and this run has none" << std::endl;
+        return 2;
+    }
+    if (const ScriptCommand* shot = script ? script->FirstScreenshot() : nullptr; shot && !window) {
+        std::cerr << "quadrant: script line " << shot->line
+                  << ": screenshot needs a window, and this run has none" << std::endl;
+        return 2;
+    }
+    return -1;
+}
+
+void Session::BuildEngine(std::unique_ptr<OpenAlAudioDevice> opened) {
+    engine = std::make_unique<Engine>(engineOptions);
+    ui = &UiSystem::Install(*engine);
+    RenderSystem& render = RenderSystem::Install(*engine);
+    render.SeedEffects(options.seed);
+    // Sound only with a window; a machine without a sound card plays on, silently.
+    std::unique_ptr<AudioDevice> sound;
+    if (window) {
+        sound = std::move(opened);
+        if (!sound)
+            std::cerr << "quadrant: no sound device; playing silently" << std::endl;
+    }
+    if (!sound)
+        sound = std::make_unique<NullAudioDevice>();
+    AudioSystem::Install(*engine, std::move(sound));
+    // Pages that ship with the game open in the system browser from a window; a
+    // headless run only logs them.
+    ShippedPages::Browser browser;
+    if (window)
+        browser = [w = window.get()](const std::string& url) { return w->OpenFileUrl(url); };
+    ShippedPages::Install(*engine, std::move(browser));
+    size = window ? window->DrawableSize() : glm::ivec2(options.width, options.height);
+    ui->SetScreenSize(glm::vec2(size));
+}
+
+void Session::SetUpGame() {
+    if (hooks.setup)
+        hooks.setup(*engine);
+}
+
+void Session::LoadFirstScene() {
+    engine->Scenes().LoadNow(0);
+    last = std::chrono::steady_clock::now();
+}
+
 #if defined(__EMSCRIPTEN__)
-// The page's one session: the browser's frame callback and the page's automation hook
-// reach it here.
+// The page's one session: the browser's frame callback and the page's hooks reach it.
 Session* browserSession = nullptr;
 
+// One stage of the start-up per animation frame, so the page keeps drawing its loading
+// bar, then the game's frames.
 void BrowserFrame(void* arg) {
     auto* session = static_cast<Session*>(arg);
-    if (!session->Frame()) {
-        emscripten_cancel_main_loop();
-        session->Finish();
+    Session& s = *session;
+    int code = -1;
+    switch (s.startStage) {
+        case 0:
+            s.OpenWindow();
+            break;
+        case 1:
+            code = s.StartRenderer();
+            break;
+        case 2:
+            if (!s.options.headless)
+                s.openedSound = OpenSoundBeside().get();
+            break;
+        case 3:
+            s.BuildEngine(std::move(s.openedSound));
+            break;
+        case 4:
+            s.SetUpGame();
+            break;
+        case 5:
+            s.LoadFirstScene();
+            break;
+        default:
+            if (!s.Frame()) {
+                emscripten_cancel_main_loop();
+                s.Finish();
+            }
+            return;
     }
+    ++s.startStage;
+    if (code >= 0)
+        emscripten_cancel_main_loop();
 }
 #endif
 
@@ -216,99 +360,8 @@ void BrowserFrame(void* arg) {
 int RunApplication(const AppOptions& options, const GameHooks& hooks) {
     auto session = std::make_unique<Session>(options, hooks);
     Session& s = *session;
-    if (!options.script.empty()) {
-        ScriptParseResult parsed = LoadScript(options.script);
-        if (!parsed.Ok()) {
-            std::cerr << "quadrant: " << parsed.error << std::endl;
-            return 2;
-        }
-        s.script.emplace(
-            std::move(parsed.commands),
-            [&s](Engine& e, std::string_view only) { return DumpState(e, s.hooks, only); },
-            std::cout);
-    }
-    InstallStopSignals();
-
-    EngineOptions eo;
-    eo.seed = options.seed;
-    eo.dataFolder = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
-    // One copy of the game owns a data folder, so two never save over each other; a
-    // second copy says so before it opens a window. The lock outlives the engine, whose
-    // shutdown writes the last save.
-    if (!eo.dataFolder.empty())
-        s.lock.emplace(eo.dataFolder);
-    if (s.lock && s.lock->GetState() == DataFolderLock::State::InUse) {
-        std::cerr << "quadrant: the data folder " << eo.dataFolder.string()
-                  << " is in use by another copy of the game" << std::endl;
-        return 2;
-    }
-    if (s.lock && !s.lock->Held())
-        std::cerr << "quadrant: cannot lock the data folder (" << s.lock->Error() << ")"
-                  << std::endl;
-
-    // Opening the sound device takes about as long as a good part of the window's
-    // start-up and needs nothing from it, so it runs beside it.
-    std::future<std::unique_ptr<OpenAlAudioDevice>> openingSound;
-    if (!options.headless)
-        openingSound = OpenSoundBeside();
-
-    if (!options.headless) {
-        WindowOptions wo;
-        wo.width = options.width;
-        wo.height = options.height;
-        wo.vsync = options.vsync;
-        wo.hidden = options.hiddenWindow;
-        std::string error;
-        s.window = SdlWindow::Create(wo, &error);
-        if (s.window)
-            s.gl = GlRenderBackend::Create(&error);
-        if (!s.window || !s.gl) {
-            std::cerr << "quadrant: no window (" << error << "); running headless" << std::endl;
-            s.gl.reset();
-            s.window.reset();
-        }
-    }
-    // Pictures need the window: refuse at once rather than run without them.
-    if (!s.window && !options.screenshot.empty()) {
-        std::cerr << "quadrant: --screenshot needs a window, and this run has none" << std::endl;
-        return 2;
-    }
-    if (const ScriptCommand* shot = s.script ? s.script->FirstScreenshot() : nullptr;
-        shot && !s.window) {
-        std::cerr << "quadrant: script line " << shot->line
-                  << ": screenshot needs a window, and this run has none" << std::endl;
-        return 2;
-    }
-
-    s.engine = std::make_unique<Engine>(eo);
-    Engine& engine = *s.engine;
-    s.ui = &UiSystem::Install(engine);
-    RenderSystem& render = RenderSystem::Install(engine);
-    render.SeedEffects(options.seed);
-    // Sound only with a window; a machine without a sound card plays on, silently.
-    std::unique_ptr<AudioDevice> sound;
-    std::unique_ptr<OpenAlAudioDevice> opened = openingSound.valid() ? openingSound.get() : nullptr;
-    if (s.window) {
-        sound = std::move(opened);
-        if (!sound)
-            std::cerr << "quadrant: no sound device; playing silently" << std::endl;
-    }
-    if (!sound)
-        sound = std::make_unique<NullAudioDevice>();
-    AudioSystem::Install(engine, std::move(sound));
-    // Pages that ship with the game open in the system browser from a window; a
-    // headless run only logs them.
-    ShippedPages::Browser browser;
-    if (s.window)
-        browser = [w = s.window.get()](const std::string& url) { return w->OpenFileUrl(url); };
-    ShippedPages::Install(engine, std::move(browser));
-    s.size = s.window ? s.window->DrawableSize() : glm::ivec2(options.width, options.height);
-    s.ui->SetScreenSize(glm::vec2(s.size));
-    if (hooks.setup)
-        hooks.setup(engine);
-    engine.Scenes().LoadNow(0);
-
-    s.last = std::chrono::steady_clock::now();
+    if (const int code = s.Begin(); code >= 0)
+        return code;
 #if defined(__EMSCRIPTEN__)
     // The browser paces the frames (its animation frame), and a loop here would never
     // let the page draw: the session lives on, called once a frame, after this returns.
@@ -316,6 +369,18 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
     emscripten_set_main_loop_arg(BrowserFrame, browserSession, 0, 0);
     return 0;
 #else
+    // Opening the sound device takes about as long as a good part of the window's
+    // start-up and needs nothing from it, so it runs beside it.
+    std::future<std::unique_ptr<OpenAlAudioDevice>> openingSound;
+    if (!options.headless)
+        openingSound = OpenSoundBeside();
+    s.OpenWindow();
+    if (const int code = s.StartRenderer(); code >= 0)
+        return code;
+    s.BuildEngine(openingSound.valid() ? openingSound.get() : nullptr);
+    s.SetUpGame();
+    s.LoadFirstScene();
+
     s.limiter.emplace(s.window ? s.window->RefreshRate() : SdlWindow::kDefaultRefreshRate);
     while (s.Frame()) {
     }
@@ -324,11 +389,25 @@ int RunApplication(const AppOptions& options, const GameHooks& hooks) {
 }
 
 #if defined(__EMSCRIPTEN__)
+// For the page's loading bar: the share of the start-up done (1 once the game runs),
+// and the frames the game has run.
+extern "C" EMSCRIPTEN_KEEPALIVE double quadrant_startup() {
+    return browserSession == nullptr ? 0.0
+                                     : std::min(browserSession->startStage, Session::kStartStages) /
+                                           static_cast<double>(Session::kStartStages);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE double quadrant_frames() {
+    if (browserSession == nullptr || !browserSession->engine)
+        return 0.0;
+    return static_cast<double>(browserSession->engine->GetTime().FrameCount());
+}
+
 // The page's automation hook: the same JSON state as a script's dump, or null before
 // the game has started.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* quadrant_dump() {
     static std::string text;
-    if (browserSession == nullptr || !browserSession->engine)
+    if (browserSession == nullptr || quadrant_startup() < 1.0)
         return nullptr;
     text = DumpState(*browserSession->engine, browserSession->hooks).dump();
     return text.c_str();

@@ -22,6 +22,7 @@ const DATA = '/home/web_user/.local/share/quadrant';
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const BUDGET_BYTES = 6 * 1024 * 1024;
 const BUDGET_FIRST_FRAME_MS = 3000;
+const BUDGET_TASK_MS = 50;
 
 const types = {
   '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
@@ -172,6 +173,9 @@ test('the page loads without errors, draws the game and keeps its budgets', asyn
     `(after the first frame ${longest(afterFirst)} ms)`);
   assert.ok(bytes < BUDGET_BYTES, `the page downloads ${bytes} bytes`);
   assert.ok(firstFrameMs < BUDGET_FIRST_FRAME_MS, `first frame after ${firstFrameMs} ms`);
+  // Once the game runs, the music is made a slice per frame: no frame holds the page up.
+  assert.ok(longest(afterFirst) <= BUDGET_TASK_MS,
+    `a task of ${longest(afterFirst)} ms after the first frame`);
 
   // The canvas has the device's pixels and fills the phone's screen.
   const canvas = await page.evaluate(() => {
