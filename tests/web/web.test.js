@@ -93,9 +93,21 @@ async function openPage(context) {
   return page;
 }
 
-async function load(page) {
+const firstFrame = (page) =>
+  page.waitForFunction(() => window.quadrantFirstFrameMs !== undefined, null, { timeout: 20000 });
+
+// A new browser profile (nothing stored) with the game loaded and drawing.
+async function freshPage(options = PHONE) {
+  const context = await browser.newContext(options);
+  const page = await openPage(context);
   await page.goto(address);
-  await page.waitForFunction(() => window.quadrantFirstFrameMs !== undefined, null, { timeout: 20000 });
+  await firstFrame(page);
+  return { context, page };
+}
+
+async function reload(page) {
+  await page.reload();
+  await firstFrame(page);
 }
 
 const dump = (page) => page.evaluate(() => window.quadrant.dump());
@@ -134,7 +146,13 @@ async function tapPixels(page, x, y) {
   await page.touchscreen.tap(box.x + x / scale, box.y + y / scale);
 }
 
-// Writes files into the game's data folder and waits until they are in IndexedDB.
+// Writes files into the game's data folder, waits until they are in IndexedDB and
+// reloads: the game then starts with them, as a returning player.
+async function returnWith(page, files) {
+  await storeFiles(page, files);
+  await reload(page);
+}
+
 async function storeFiles(page, files) {
   await page.evaluate(async ({ dataFolder, list }) => {
     for (const [name, text] of list) {
@@ -157,9 +175,7 @@ function nextStore(page) {
 }
 
 test('the page loads without errors, draws the game and keeps its budgets', async () => {
-  const context = await browser.newContext(PHONE);
-  const page = await openPage(context);
-  await load(page);
+  const { context, page } = await freshPage();
   const firstFrameMs = await page.evaluate(() => window.quadrantFirstFrameMs);
   await page.waitForTimeout(1500);
 
@@ -200,9 +216,7 @@ test('the page loads without errors, draws the game and keeps its budgets', asyn
 });
 
 test('a wide desktop window gets a portrait column between black bars', async () => {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-  const page = await openPage(context);
-  await load(page);
+  const { context, page } = await freshPage({ viewport: { width: 1280, height: 720 } });
   const r = await page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().toJSON());
   assert.deepStrictEqual([r.x, r.width, r.height], [(1280 - 405) / 2, 405, 720]);
   await until(page, 'the menu', (s) => s.scene === 'MainMenu');
@@ -211,9 +225,7 @@ test('a wide desktop window gets a portrait column between black bars', async ()
 });
 
 test('a fresh player accepts the terms by touch, and a tap on the field turns the tower', async () => {
-  const context = await browser.newContext(PHONE);
-  const page = await openPage(context);
-  await load(page);
+  const { context, page } = await freshPage();
   await until(page, 'the terms dialog', (s) => s.game.policyDialog === true);
   await tapWidget(page, 'PolicyCloseButton');
   let d = await until(page, 'the guided run', (s) => s.scene === 'GameScene' && s.game.tower);
@@ -232,17 +244,13 @@ test('a fresh player accepts the terms by touch, and a tap on the field turns th
 });
 
 test('a purchase by touch survives a reload, and PLAY starts a run by touch', async () => {
-  const context = await browser.newContext(PHONE);
-  const page = await openPage(context);
-  await load(page);
+  const { context, page } = await freshPage();
   // A player who finished the guided run and has 90 coins, as in the desktop scenario.
   const scenario = path.join(e2e, 'a-talent-bought-in-the-menu-powers-the-next-run');
-  await storeFiles(page, [
+  await returnWith(page, [
     ['prefs.json', fs.readFileSync(`${scenario}.prefs.json`, 'utf8')],
     ['Saves/SystemSave.txt', fs.readFileSync(`${scenario}.save.json`, 'utf8')],
   ]);
-  await page.reload();
-  await page.waitForFunction(() => window.quadrantFirstFrameMs !== undefined);
   let d = await until(page, 'the stored coins', (s) => s.scene === 'MainMenu' && s.game.data.coins === 90);
   assert.strictEqual(d.game.policyDialog, false);
 
@@ -254,8 +262,7 @@ test('a purchase by touch survives a reload, and PLAY starts a run by touch', as
   assert.strictEqual(d.game.data.coins, 50);
   assert.strictEqual(await stored, null);
 
-  await page.reload();
-  await page.waitForFunction(() => window.quadrantFirstFrameMs !== undefined);
+  await reload(page);
   d = await until(page, 'the menu after the reload', (s) => s.scene === 'MainMenu');
   assert.strictEqual(d.game.data.coins, 50);
   assert.strictEqual(d.game.data.levels.DamageLevel, 1);
@@ -272,15 +279,11 @@ test('a purchase by touch survives a reload, and PLAY starts a run by touch', as
 });
 
 test('a damaged stored save is kept aside and the player starts afresh', async () => {
-  const context = await browser.newContext(PHONE);
-  const page = await openPage(context);
-  await load(page);
-  await storeFiles(page, [
+  const { context, page } = await freshPage();
+  await returnWith(page, [
     ['prefs.json', '{"IsTutorialComplited": 1, "policy": 1}'],
     ['Saves/SystemSave.txt', '{"Coin": 12, broken'],
   ]);
-  await page.reload();
-  await page.waitForFunction(() => window.quadrantFirstFrameMs !== undefined);
   const d = await until(page, 'the menu', (s) => s.scene === 'MainMenu');
   assert.strictEqual(d.game.data.coins, 0);
   const aside = await page.evaluate((dataFolder) => FS.readdir(dataFolder), DATA);
