@@ -5,6 +5,7 @@
 # the README's).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+./scripts/bootstrap.sh
 ./scripts/bootstrap-web.sh
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$(($(nproc) < 8 ? $(nproc) : 8))"
