@@ -224,6 +224,21 @@ test('a wide desktop window gets a portrait column between black bars', async ()
   await context.close();
 });
 
+test('a browser without WebGL 2 gets a clear message instead of the game', async () => {
+  const context = await browser.newContext(PHONE);
+  const page = await openPage(context);
+  await page.addInitScript(() => {
+    delete window.WebGL2RenderingContext;
+  });
+  await page.goto(address);
+  const message = page.locator('#problem');
+  await message.waitFor({ state: 'visible' });
+  assert.match(await message.textContent(), /needs WebGL 2/);
+  assert.strictEqual(await page.evaluate(() => typeof window.Module), 'undefined', 'the game was loaded');
+  assert.deepStrictEqual(page.problems, []);
+  await context.close();
+});
+
 test('a fresh player accepts the terms by touch, and a tap on the field turns the tower', async () => {
   const { context, page } = await freshPage();
   await until(page, 'the terms dialog', (s) => s.game.policyDialog === true);
