@@ -3,7 +3,8 @@
 // page, and keeps the player's progress in the browser across reloads.
 //
 // QUADRANT_WEB_DIR: the built page (default build/web); QUADRANT_CHROMIUM: the browser
-// (default chromium on PATH); QUADRANT_WEB_SCREENS: a folder for the picture of a run.
+// (default chromium on PATH); QUADRANT_WEB_SCREENS: a folder for the picture of a run
+// (from the top of the source tree; default build/web/screens).
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -286,7 +287,7 @@ test('a purchase by touch survives a reload, and PLAY starts a run by touch', as
   await tapWidget(page, 'PlayButton');
   d = await until(page, 'a run', (s) => s.scene === 'GameScene' && s.game.run && s.game.wave !== undefined);
   await until(page, 'the run under way', (s) => s.gameTime > 4, 15000);
-  const shots = process.env.QUADRANT_WEB_SCREENS || path.join(webDir, 'screens');
+  const shots = path.resolve(root, process.env.QUADRANT_WEB_SCREENS || path.join(webDir, 'screens'));
   fs.mkdirSync(shots, { recursive: true });
   await page.screenshot({ path: path.join(shots, 'web-run.png') });
   assert.deepStrictEqual(page.problems, []);
