@@ -240,13 +240,21 @@ test('a browser without WebGL 2 gets a clear message instead of the game', async
   await context.close();
 });
 
-test('a fresh player accepts the terms by touch, and a tap on the field turns the tower', async () => {
+test('a fresh player accepts the terms by touch, which starts the sound, and a tap on the field turns the tower', async () => {
   const { context, page } = await freshPage();
   await until(page, 'the terms dialog', (s) => s.game.policyDialog === true);
+  // Sound waits for a gesture, as a phone's browser keeps it until one: the first touch
+  // starts it.
+  const soundStates = () => page.evaluate(() =>
+    Object.values(AL.contexts).filter(Boolean).map((c) => c.audioCtx.state));
+  await page.evaluate(() => Promise.all(Object.values(AL.contexts).filter(Boolean)
+    .map((c) => c.audioCtx.suspend())));
+  assert.deepStrictEqual(await soundStates(), ['suspended']);
   await tapWidget(page, 'PolicyCloseButton');
   let d = await until(page, 'the guided run', (s) => s.scene === 'GameScene' && s.game.tower);
   assert.strictEqual(d.game.prefs.policy, 1);
   assert.strictEqual(d.game.tower.dir, 0);
+  assert.deepStrictEqual(await soundStates(), ['running']);
   const { width, height } = await page.evaluate(() => {
     const c = document.getElementById('canvas');
     return { width: c.width, height: c.height };
