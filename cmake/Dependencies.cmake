@@ -1,4 +1,9 @@
 # Every dependency comes from Debian's packages (see scripts/bootstrap.sh).
+if(EMSCRIPTEN)
+  # The browser build takes the same libraries another way (see the file).
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(SDL2 CONFIG REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)

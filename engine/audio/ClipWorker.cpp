@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 struct Entry {
-    ClipWorker::Job job;
+    ClipWorker::Steps job;
     ClipWorker::Done done;
     std::shared_ptr<const AudioClip> clip;
     bool finished = false;
@@ -22,15 +22,15 @@ struct Entry {
 
 class InlineWorker final : public ClipWorker {
 public:
-    void Submit(Job job, Done done) override {
-        queue_.push_back(Entry{std::move(job), std::move(done), nullptr, false});
+    void SubmitSteps(Steps steps, Done done) override {
+        queue_.push_back(Entry{std::move(steps), std::move(done), nullptr, false});
     }
     void Poll() override {
-        if (queue_.empty())
+        if (queue_.empty() || !queue_.front().job(queue_.front().clip))
             return;
         Entry e = std::move(queue_.front());
         queue_.pop_front();
-        e.done(e.job());
+        e.done(std::move(e.clip));
     }
     int Pending() const override { return static_cast<int>(queue_.size()); }
 
@@ -51,11 +51,11 @@ public:
         if (thread_.joinable())
             thread_.join();
     }
-    void Submit(Job job, Done done) override {
+    void SubmitSteps(Steps steps, Done done) override {
         {
             const std::lock_guard lock(mutex_);
             queue_.push_back(
-                std::make_shared<Entry>(Entry{std::move(job), std::move(done), nullptr, false}));
+                std::make_shared<Entry>(Entry{std::move(steps), std::move(done), nullptr, false}));
         }
         if (!thread_.joinable())
             thread_ = std::thread([this] { Run(); });
@@ -97,7 +97,9 @@ private:
                 continue;
             }
             lock.unlock();
-            std::shared_ptr<const AudioClip> clip = next->job();
+            std::shared_ptr<const AudioClip> clip;
+            while (!next->job(clip)) {
+            }
             lock.lock();
             next->clip = std::move(clip);
             next->finished = true;
@@ -114,6 +116,15 @@ private:
 #endif
 
 }  // namespace
+
+void ClipWorker::Submit(Job job, Done done) {
+    SubmitSteps(
+        [job = std::move(job)](std::shared_ptr<const AudioClip>& clip) {
+            clip = job();
+            return true;
+        },
+        std::move(done));
+}
 
 std::unique_ptr<ClipWorker> ClipWorker::Inline() {
     return std::make_unique<InlineWorker>();

@@ -1,8 +1,10 @@
 #pragma once
 // Makes clips away from the frame. A job runs on a worker thread where the platform has
 // threads; the inline worker (no threads, and tests) runs one job per Poll instead, so
-// at least the frame that asked is not held up. Either way the finished clip is handed
-// over in Poll, on the caller's thread, in the order the jobs were given.
+// at least the frame that asked is not held up. A job may also come in steps: the thread
+// runs them one after another, the inline worker one step per Poll, so a long job is
+// spread over frames. Either way the finished clip is handed over in Poll, on the
+// caller's thread, in the order the jobs were given.
 #include <functional>
 #include <memory>
 
@@ -14,9 +16,12 @@ class ClipWorker {
 public:
     using Job = std::function<std::shared_ptr<const AudioClip>()>;
     using Done = std::function<void(std::shared_ptr<const AudioClip>)>;
+    // One step of a job: does a part of it and returns true once `clip` holds the result.
+    using Steps = std::function<bool(std::shared_ptr<const AudioClip>& clip)>;
 
     virtual ~ClipWorker() = default;
-    virtual void Submit(Job job, Done done) = 0;
+    void Submit(Job job, Done done);
+    virtual void SubmitSteps(Steps steps, Done done) = 0;
     // Once a frame: calls `done` for the jobs that have finished.
     virtual void Poll() = 0;
     // Jobs given and not yet handed over.

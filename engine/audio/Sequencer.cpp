@@ -7,13 +7,12 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/audio/ScoreRender.h"
+
 namespace engine {
 namespace {
 
 constexpr float kTwoPi = 6.28318530717958647692f;
-// Longer than the largest reverb's tail (about three seconds to fall by 60 dB), so the
-// loop's end reaches its start as if it had gone round forever.
-constexpr float kReverbPrimeSeconds = 10.0f;
 
 std::size_t Index(Instrument instrument) {
     return static_cast<std::size_t>(instrument);
@@ -300,43 +299,38 @@ Signal Sequencer::RenderNote(const NoteEvent& note, std::uint32_t seed) const {
     return {};
 }
 
+bool Sequencer::MixNote(const NoteEvent& note, NoteRenders& rendered, Signal& dry,
+                        Signal& send) const {
+    if (!IsDrum(note.instrument) && note.lengthBeats <= 0.0)
+        return false;
+    // A note of the same instrument, pitch and length sounds the same every time, so each
+    // is rendered once (velocity is only a gain).
+    const auto key = std::make_tuple(note.instrument, IsDrum(note.instrument) ? 0 : note.midi,
+                                     IsDrum(note.instrument) ? 0.0 : note.lengthBeats);
+    auto found = rendered.find(key);
+    if (found == rendered.end()) {
+        // The seed follows the note itself, so every render of the score is identical.
+        const auto seed =
+            static_cast<std::uint32_t>((Index(note.instrument) + 1) * 2654435761u +
+                                       static_cast<std::uint32_t>(note.midi) * 40503u);
+        found = rendered.emplace(key, RenderNote(note, seed)).first;
+    }
+    const Signal& voice = found->second;
+    const float gain = gain_[Index(note.instrument)] * note.velocity;
+    const std::size_t offset = FrameAtBeat(note.beat);
+    MixWrapped(dry, voice, offset, gain);
+    const float sendLevel = reverbSend_[Index(note.instrument)];
+    if (sendLevel <= 0.0f)
+        return false;
+    MixWrapped(send, voice, offset, gain * sendLevel);
+    return true;
+}
+
 Signal Sequencer::RenderLoop() const {
-    Signal dry(LoopFrames(), 0.0f);
-    Signal send(dry.size(), 0.0f);
-    bool anySend = false;
-    // Scores repeat themselves: a note of the same instrument, pitch and length sounds the
-    // same every time, so each is rendered once (velocity is only a gain).
-    std::map<std::tuple<Instrument, int, double>, Signal> rendered;
-    for (const NoteEvent& note : notes_) {
-        if (!IsDrum(note.instrument) && note.lengthBeats <= 0.0)
-            continue;
-        const auto key = std::make_tuple(note.instrument, IsDrum(note.instrument) ? 0 : note.midi,
-                                         IsDrum(note.instrument) ? 0.0 : note.lengthBeats);
-        auto found = rendered.find(key);
-        if (found == rendered.end()) {
-            // The seed follows the note itself, so every render of the score is identical.
-            const auto seed =
-                static_cast<std::uint32_t>((Index(note.instrument) + 1) * 2654435761u +
-                                           static_cast<std::uint32_t>(note.midi) * 40503u);
-            found = rendered.emplace(key, RenderNote(note, seed)).first;
-        }
-        const Signal& voice = found->second;
-        const float gain = gain_[Index(note.instrument)] * note.velocity;
-        const std::size_t offset = FrameAtBeat(note.beat);
-        MixWrapped(dry, voice, offset, gain);
-        const float sendLevel = reverbSend_[Index(note.instrument)];
-        if (sendLevel > 0.0f) {
-            MixWrapped(send, voice, offset, gain * sendLevel);
-            anySend = true;
-        }
+    ScoreRender render(*this);
+    while (!render.Step()) {
     }
-    if (anySend) {
-        Synth::ProcessLooped(
-            send, [this](Signal& bus) { bus = synth_.ReverbWet(bus, reverbSize_, reverbDamping_); },
-            synth_.Frames(kReverbPrimeSeconds));
-        Synth::MixInto(dry, send, 0);
-    }
-    return dry;
+    return render.TakeLoop();
 }
 
 namespace {
@@ -384,12 +378,10 @@ std::uint64_t Sequencer::Fingerprint() const {
 }
 
 std::shared_ptr<const AudioClip> Sequencer::RenderClip(std::string name, float peak) const {
-    Signal loop = RenderLoop();
-    // A little louder than the ceiling, then bent under it: the odd drum transient is
-    // rounded off instead of pulling the whole track down.
-    Synth::Normalise(loop, peak * 1.25f);
-    Synth::SoftClip(loop, peak);
-    return synth_.MakeClip(std::move(name), std::move(loop));
+    ScoreRender render(*this, std::move(name), peak);
+    while (!render.Step()) {
+    }
+    return render.Clip();
 }
 
 }  // namespace engine

@@ -6,9 +6,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/audio/Synth.h"
@@ -61,6 +63,7 @@ public:
     Signal RenderLoop() const;
     // The loop levelled so that its loudest samples come just under `peak`.
     std::shared_ptr<const AudioClip> RenderClip(std::string name, float peak) const;
+    // Both are a ScoreRender run to its end; it also renders a slice at a time.
 
     // A hash of everything the render depends on (tempo, notes, levels, reverb, sample
     // rate and kSynthVersion): equal fingerprints render to the same samples.
@@ -73,6 +76,13 @@ public:
     int InvalidTokens() const { return invalidTokens_; }
 
 private:
+    friend class ScoreRender;
+    // Voices already rendered, by instrument, pitch and length: scores repeat themselves.
+    using NoteRenders = std::map<std::tuple<Instrument, int, double>, Signal>;
+
+    // Mixes one note into the loop's dry bus and reverb send; true when it sends to the
+    // reverb.
+    bool MixNote(const NoteEvent& note, NoteRenders& rendered, Signal& dry, Signal& send) const;
     Signal RenderNote(const NoteEvent& note, std::uint32_t seed) const;
     std::size_t FrameAtBeat(double beat) const;
 

@@ -388,22 +388,34 @@ void Synth::Echo(Signal& signal, float delaySeconds, float feedback, float mix) 
         signal[i] += mix * wet[i];
 }
 
-Signal Synth::ReverbWet(const Signal& signal, float size, float damping) const {
-    // Delay lengths of a classic small room at 44.1 kHz, mutually prime so the echoes do
-    // not pile up on one pitch; scaled for other rates.
-    constexpr std::array<std::size_t, 4> kCombs{1116, 1277, 1422, 1557};
-    constexpr std::array<std::size_t, 2> kAllPasses{556, 341};
+namespace {
+// Delay lengths of a classic small room at 44.1 kHz, mutually prime so the echoes do not
+// pile up on one pitch; scaled for other rates.
+constexpr std::array<std::size_t, 4> kCombs{1116, 1277, 1422, 1557};
+constexpr std::array<std::size_t, 2> kAllPasses{556, 341};
+static_assert(kCombs.size() + kAllPasses.size() == Synth::kReverbPasses);
+}  // namespace
+
+void Synth::ReverbPass(int pass, const Signal& signal, Signal& wet, float size,
+                       float damping) const {
     const double scale = static_cast<double>(sampleRate_) / AudioClip::kDefaultSampleRate;
     auto scaled = [scale](std::size_t n) { return static_cast<std::size_t>(n * scale); };
     const float feedback = 0.7f + 0.28f * std::clamp(size, 0.0f, 1.0f);
     const float damp = 0.05f + 0.9f * std::clamp(damping, 0.0f, 1.0f);
     constexpr float kInputGain = 0.02f;
-    // Comb by comb over the whole signal: they do not depend on each other.
+    // The combs first, each over the whole signal (they do not depend on each other),
+    // then the all-passes over their sum.
+    const auto index = static_cast<std::size_t>(pass);
+    if (index < kCombs.size())
+        DampedComb(signal, wet, scaled(kCombs[index]), kInputGain, feedback, damp);
+    else if (index - kCombs.size() < kAllPasses.size())
+        AllPass(wet, scaled(kAllPasses[index - kCombs.size()]));
+}
+
+Signal Synth::ReverbWet(const Signal& signal, float size, float damping) const {
     Signal wet(signal.size(), 0.0f);
-    for (std::size_t n : kCombs)
-        DampedComb(signal, wet, scaled(n), kInputGain, feedback, damp);
-    for (std::size_t n : kAllPasses)
-        AllPass(wet, scaled(n));
+    for (int pass = 0; pass < kReverbPasses; ++pass)
+        ReverbPass(pass, signal, wet, size, damping);
     return wet;
 }
 

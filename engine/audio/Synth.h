@@ -89,6 +89,11 @@ public:
     void Echo(Signal& signal, float delaySeconds, float feedback, float mix) const;
     Signal ReverbWet(const Signal& signal, float size, float damping) const;
     void Reverb(Signal& signal, float size, float damping, float mix) const;
+    // ReverbWet one pass at a time, for a caller that must not be held up long: pass 0
+    // to kReverbPasses - 1 in turn, each with the same `signal` and `wet` (zeros, as long
+    // as `signal`, before pass 0), leave in `wet` exactly what ReverbWet returns.
+    static constexpr int kReverbPasses = 6;
+    void ReverbPass(int pass, const Signal& signal, Signal& wet, float size, float damping) const;
 
     // Mixing and levels.
     static void MixInto(Signal& dst, const Signal& src, std::size_t offset, float gain = 1.0f);

@@ -1,9 +1,11 @@
 #include "engine/audio/TrackCache.h"
 
+#include <chrono>
 #include <cstring>
 #include <string_view>
 
 #include "engine/audio/Sequencer.h"
+#include "engine/audio/TrackRender.h"
 #include "engine/core/Storage.h"
 
 namespace engine {
@@ -88,17 +90,12 @@ std::uint64_t TrackKey(const Sequencer& score, float peak) {
 std::shared_ptr<const AudioClip> LoadOrRenderTrack(const TrackCache& cache, const std::string& name,
                                                    const Sequencer& score, float peak,
                                                    bool* rendered) {
-    const std::uint64_t key = TrackKey(score, peak);
-    if (auto clip = cache.Load(name, key)) {
-        if (rendered)
-            *rendered = false;
-        return clip;
+    TrackRender render(cache, name, score, peak);
+    while (!render.Step(std::chrono::nanoseconds::max())) {
     }
-    auto clip = score.RenderClip(name, peak);
-    cache.Store(key, *clip);  // a cache that cannot be written only costs the next start
     if (rendered)
-        *rendered = true;
-    return clip;
+        *rendered = render.Rendered();
+    return render.Clip();
 }
 
 }  // namespace engine

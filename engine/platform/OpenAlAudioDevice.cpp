@@ -2,7 +2,22 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#if defined(__EMSCRIPTEN__)
+// The browser's OpenAL has no extension header. Its contexts never report the loopback,
+// HRTF or per-source distance model extensions, so these names only let the code that
+// asks for them compile.
+#define AL_SOURCE_DISTANCE_MODEL 0x200
+#define ALC_FORMAT_CHANNELS_SOFT 0x1990
+#define ALC_FORMAT_TYPE_SOFT 0x1991
+#define ALC_FLOAT_SOFT 0x1406
+#define ALC_STEREO_SOFT 0x1501
+#define ALC_HRTF_SOFT 0x1992
+using LPALCLOOPBACKOPENDEVICESOFT = ALCdevice* (*)(const ALCchar*);
+using LPALCISRENDERFORMATSUPPORTEDSOFT = ALCboolean (*)(ALCdevice*, ALCsizei, ALCenum, ALCenum);
+using LPALCRENDERSAMPLESSOFT = void (*)(ALCdevice*, ALCvoid*, ALCsizei);
+#else
 #include <AL/alext.h>
+#endif
 
 #include <algorithm>
 #include <cmath>

@@ -17,6 +17,9 @@ void Fail(std::string* error, const std::string& what) {
 }
 
 void RequestContext(bool openGlEs) {
+#if defined(__EMSCRIPTEN__)
+    openGlEs = true;  // the browser's WebGL 2 is OpenGL ES 3.0
+#endif
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
                         openGlEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -6,21 +6,42 @@
 
 namespace quadrant {
 
+namespace {
+// A whole track in one step.
+MusicTracks::StepSource InOneStep(MusicTracks::Source source) {
+    return [source = std::move(source)](bool game) -> engine::ClipWorker::Steps {
+        return [source, game](std::shared_ptr<const engine::AudioClip>& clip) {
+            clip = source(game);
+            return true;
+        };
+    };
+}
+}  // namespace
+
 MusicTracks::MusicTracks(engine::Engine& engine, std::unique_ptr<engine::ClipWorker> worker,
                          Source source)
+    : MusicTracks(engine, std::move(worker), InOneStep(std::move(source))) {}
+
+MusicTracks::MusicTracks(engine::Engine& engine, std::unique_ptr<engine::ClipWorker> worker,
+                         StepSource source)
     : engine_(engine), worker_(std::move(worker)), source_(std::move(source)) {}
 
 MusicTracks& MusicTracks::Install(engine::Engine& engine) {
     if (MusicTracks* existing = Find(engine))
         return *existing;
-    return Install(engine, engine::ClipWorker::Threaded(), [](bool game) {
-        static const std::filesystem::path folder = engine::DefaultCacheFolder();
-        return SoundLibrary::Music(game, folder);
-    });
+    return Install(engine, engine::ClipWorker::Threaded(), StepSource([](bool game) {
+                       static const std::filesystem::path folder = engine::DefaultCacheFolder();
+                       return SoundLibrary::MusicSteps(game, folder, kStepSlice);
+                   }));
 }
 
 MusicTracks& MusicTracks::Install(engine::Engine& engine,
                                   std::unique_ptr<engine::ClipWorker> worker, Source source) {
+    return Install(engine, std::move(worker), InOneStep(std::move(source)));
+}
+
+MusicTracks& MusicTracks::Install(engine::Engine& engine,
+                                  std::unique_ptr<engine::ClipWorker> worker, StepSource source) {
     if (MusicTracks* existing = Find(engine))
         return *existing;
     auto& tracks = engine.AddService(
@@ -49,14 +70,14 @@ void MusicTracks::Request(bool game, Ready ready) {
     if (asked_[game])
         return;
     asked_[game] = true;
-    worker_->Submit([source = source_, game] { return source(game); },
-                    [this, game](std::shared_ptr<const engine::AudioClip> clip) {
-                        tracks_[game] = clip;
-                        std::vector<Ready> waiting;
-                        waiting.swap(waiting_[game]);
-                        for (Ready& r : waiting)
-                            r(clip);
-                    });
+    worker_->SubmitSteps(source_(game),
+                         [this, game](std::shared_ptr<const engine::AudioClip> clip) {
+                             tracks_[game] = clip;
+                             std::vector<Ready> waiting;
+                             waiting.swap(waiting_[game]);
+                             for (Ready& r : waiting)
+                                 r(clip);
+                         });
 }
 
 void MusicTracks::Poll() {

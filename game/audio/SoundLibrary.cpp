@@ -8,6 +8,7 @@
 
 #include "engine/audio/Synth.h"
 #include "engine/audio/TrackCache.h"
+#include "engine/audio/TrackRender.h"
 
 namespace quadrant {
 namespace {
@@ -478,23 +479,44 @@ std::shared_ptr<const engine::AudioClip> SoundLibrary::Music(bool game) {
 
 std::shared_ptr<const engine::AudioClip> SoundLibrary::Music(
     bool game, const std::filesystem::path& cacheFolder) {
-    Cache& cache = TheCache();
-    {
-        const std::lock_guard lock(cache.mutex);
-        if (auto clip = cache.music[game ? 1 : 0])
-            return clip;
+    std::shared_ptr<const engine::AudioClip> clip;
+    const engine::ClipWorker::Steps steps =
+        MusicSteps(game, cacheFolder, std::chrono::nanoseconds::max());
+    while (!steps(clip)) {
     }
-    // Outside the lock: a render takes a while, and effects may be asked for meanwhile.
-    bool rendered = false;
-    auto clip = engine::LoadOrRenderTrack(engine::TrackCache(cacheFolder), MusicName(game),
-                                          MusicScore(game), kMusicPeak, &rendered);
-    if (rendered)
-        ++musicRenders;
-    const std::lock_guard lock(cache.mutex);
-    auto& kept = cache.music[game ? 1 : 0];
-    if (!kept)
-        kept = std::move(clip);
-    return kept;
+    return clip;
+}
+
+engine::ClipWorker::Steps SoundLibrary::MusicSteps(bool game, std::filesystem::path cacheFolder,
+                                                   std::chrono::nanoseconds slice) {
+    std::shared_ptr<engine::TrackRender> render;
+    return [game, folder = std::move(cacheFolder), slice,
+            render](std::shared_ptr<const engine::AudioClip>& out) mutable {
+        Cache& cache = TheCache();
+        if (!render) {
+            {
+                const std::lock_guard lock(cache.mutex);
+                if (auto clip = cache.music[game ? 1 : 0]) {
+                    out = std::move(clip);
+                    return true;
+                }
+            }
+            // Outside the lock: a render takes a while, and effects may be asked for
+            // meanwhile.
+            render = std::make_shared<engine::TrackRender>(
+                engine::TrackCache(folder), MusicName(game), MusicScore(game), kMusicPeak);
+        }
+        if (!render->Step(slice))
+            return false;
+        if (render->Rendered())
+            ++musicRenders;
+        const std::lock_guard lock(cache.mutex);
+        auto& kept = cache.music[game ? 1 : 0];
+        if (!kept)
+            kept = render->Clip();
+        out = kept;
+        return true;
+    };
 }
 
 int SoundLibrary::MusicRenderCount() {

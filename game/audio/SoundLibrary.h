@@ -2,11 +2,13 @@
 // The game's sound effects and music, synthesised in code the first time they are asked
 // for and kept for the rest of the run. Effects are indexed like the game's sound names
 // (Shoot1 = 0 ... BosIncome = 11) and each clip carries that name.
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string_view>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipWorker.h"
 #include "engine/audio/Sequencer.h"
 
 namespace quadrant {
@@ -25,6 +27,10 @@ public:
     // from a worker thread.
     static std::shared_ptr<const engine::AudioClip> Music(bool game,
                                                           const std::filesystem::path& cacheFolder);
+    // That call in steps of about `slice` each (ClipWorker::Steps): a worker without a
+    // thread makes the track over several frames.
+    static engine::ClipWorker::Steps MusicSteps(bool game, std::filesystem::path cacheFolder,
+                                                std::chrono::nanoseconds slice);
     static const char* MusicName(bool game) { return game ? "GameMusic" : "MenuMusic"; }
     // How many music tracks this process has synthesised.
     static int MusicRenderCount();

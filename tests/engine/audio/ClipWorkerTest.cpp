@@ -83,5 +83,41 @@ TEST(ClipWorker, ThreadedWorkerCanBeDroppedWithJobsQueued) {
     EXPECT_LE(runs.load(), 50);
 }
 
+// A job in steps: the inline worker takes one step per Poll, so a long job is spread
+// over frames, and hands the clip over with the last one; the thread runs the steps
+// straight through. Jobs still finish in the order given.
+TEST(ClipWorker, SteppedJobsTakeOneStepPerPollInlineAndFinishInOrder) {
+    for (const bool threaded : {false, true}) {
+        SCOPED_TRACE(threaded ? "threaded" : "inline");
+        auto worker = threaded ? ClipWorker::Threaded() : ClipWorker::Inline();
+        std::atomic<int> stepsTaken{0};
+        std::vector<std::string> got;
+        worker->SubmitSteps(
+            [&stepsTaken, left = 3](std::shared_ptr<const AudioClip>& clip) mutable {
+                ++stepsTaken;
+                if (--left > 0)
+                    return false;
+                clip = Named("long");
+                return true;
+            },
+            [&got](std::shared_ptr<const AudioClip> clip) { got.push_back(clip->Name()); });
+        worker->Submit(
+            [] { return Named("short"); },
+            [&got](std::shared_ptr<const AudioClip> clip) { got.push_back(clip->Name()); });
+        if (!threaded) {
+            worker->Poll();
+            worker->Poll();
+            EXPECT_EQ(stepsTaken.load(), 2);
+            EXPECT_TRUE(got.empty()) << "handed over before its last step";
+        }
+        while (worker->Pending() > 0) {
+            worker->Poll();
+            std::this_thread::yield();
+        }
+        EXPECT_EQ(stepsTaken.load(), 3);
+        EXPECT_EQ(got, (std::vector<std::string>{"long", "short"}));
+    }
+}
+
 }  // namespace
 }  // namespace engine
