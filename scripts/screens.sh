@@ -27,11 +27,12 @@ cmake --build --preset release --target quadrant
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# run WIDTH HEIGHT DATA SCRIPT: the game in a hidden window with a script.
+# run WIDTH HEIGHT DATA SCRIPT: the game in a hidden window with a script; ads off, so no
+# interstitial covers the panels these runs reach after minutes of play.
 run() {
   local width="$1" height="$2" data="$3" script="$4"
   "$root/scripts/with-display.sh" "$root/build/release/quadrant" --data-dir "$data" --hidden \
-    --no-vsync --fixed-step --draw-only-screenshots --seed 1 --width "$width" \
+    --no-vsync --fixed-step --draw-only-screenshots --seed 1 --ads off --width "$width" \
     --height "$height" --script "$script" >/dev/null
 }
 

@@ -12,6 +12,7 @@
 #include "game/scenes/UiFactory.h"
 #include "game/screens/GameIcons.h"
 #include "game/screens/MainMenuUI.h"
+#include "game/services/AdsToggle.h"
 #include "game/skills/SkillEquipController.h"
 
 namespace quadrant {
@@ -108,6 +109,10 @@ void BuildTopRow(Object& canvas, MainMenuUI& screen) {
         IconToggle(canvas, "SoundToggle", GameIcon::Speaker, GameIcon::SpeakerOff, -124.0f));
     screen.MusicToggle = engine::Ref<engine::Toggle>(
         IconToggle(canvas, "MusicToggle", GameIcon::Note, GameIcon::NoteOff, -20.0f));
+    // Ads on (a play mark) or off (a cross).
+    IconToggle(canvas, "AdsToggle", GameIcon::Play, GameIcon::Cross, -228.0f)
+        .GetObject()
+        .AddComponent<AdsToggle>();
 }
 
 // The title, the best wave and PLAY; the tower of the backdrop stands between them.

@@ -129,9 +129,9 @@ protected:
         const std::string cmd =
             "cd " + work.string() + " && timeout -k 10 900 " + std::string(QUADRANT_EXE) +
             " --data-dir " + (work / "data").string() +
-            " --hidden --no-vsync --fixed-step --seed 1 --width " + std::to_string(size.width) +
-            " --height " + std::to_string(size.height) + " " + extra + " --script " +
-            (kRoot / "scripts" / "screens" / (name + ".txt")).string() + " >" +
+            " --hidden --no-vsync --fixed-step --seed 1 --ads off --width " +
+            std::to_string(size.width) + " --height " + std::to_string(size.height) + " " + extra +
+            " --script " + (kRoot / "scripts" / "screens" / (name + ".txt")).string() + " >" +
             (work / "out.txt").string() + " 2>" + (work / "err.txt").string();
         const int status = std::system(cmd.c_str());
         std::ifstream out(work / "out.txt");

@@ -423,8 +423,8 @@ TEST_F(MainMenuTest, EveryControlHasAClickSound) {
             }
         });
     }
-    EXPECT_EQ(controls, 6 + 5 + 14)
-        << "PLAY and the five toggles, then the toggles and the upgrades";
+    EXPECT_EQ(controls, 7 + 6 + 14)
+        << "PLAY and the six toggles, then the toggles and the upgrades";
 }
 
 // Nothing of the menu lies off screen in portrait or landscape, every control is big
