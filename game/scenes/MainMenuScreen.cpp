@@ -20,6 +20,8 @@ namespace {
 
 using engine::Object;
 using engine::UiAnchor;
+using ui::Icon;
+using ui::Label;
 using Palette = ui::Palette;
 using Sound = SoundManager::Sound;
 
@@ -37,25 +39,6 @@ const glm::vec4 kNavBar{0.05f, 0.06f, 0.11f, 0.96f};
 constexpr float kNavHeight = 148.0f;
 constexpr float kTalentTop = 124.0f;
 constexpr float kTalentWidth = 700.0f;
-
-engine::Image& Icon(Object& parent, const std::string& name, GameIcon icon, glm::vec2 anchor,
-                    glm::vec2 position, float size, glm::vec4 tint = glm::vec4(1.0f)) {
-    auto& image = ui::MakeChild(parent, name).AddComponent<engine::Image>(tint);
-    image.icon = IconIndex(icon);
-    image.preserveAspect = true;
-    image.Place(anchor, position, {size, size});
-    return image;
-}
-
-engine::Text& Label(Object& parent, const std::string& name, const std::string& text,
-                    float fontSize, glm::vec4 color, glm::vec2 anchor, glm::vec2 position,
-                    glm::vec2 size, bool bold = false,
-                    engine::TextAlign align = engine::TextAlign::Center) {
-    engine::Text& label = ui::MakeLabel(parent, name, text, fontSize, color, bold);
-    label.Place(anchor, position, size);
-    label.align = align;
-    return label;
-}
 
 // The click sound of a button, or of a toggle turning on (and, with `both`, off).
 void ClickSound(Object& control, bool isToggle, Sound sound = Sound::ButtonOnClick,

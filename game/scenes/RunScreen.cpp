@@ -24,6 +24,8 @@ namespace {
 
 using engine::Object;
 using engine::UiAnchor;
+using ui::Icon;
+using ui::Label;
 using Palette = ui::Palette;
 
 // Bar fills deep enough for light text over them, whatever part of the bar is filled.
@@ -33,25 +35,6 @@ const glm::vec4 kBarBack{0.03f, 0.04f, 0.08f, 1.0f};
 const glm::vec4 kDim{0.0f, 0.0f, 0.02f, 0.74f};
 // Disabled controls turn grey but stay opaque, so their labels still read.
 const glm::vec4 kDisabledTint{0.72f, 0.72f, 0.72f, 1.0f};
-
-engine::Image& Icon(Object& parent, const std::string& name, GameIcon icon, glm::vec2 anchor,
-                    glm::vec2 position, float size, glm::vec4 tint = glm::vec4(1.0f)) {
-    auto& image = ui::MakeChild(parent, name).AddComponent<engine::Image>(tint);
-    image.icon = IconIndex(icon);
-    image.preserveAspect = true;
-    image.Place(anchor, position, {size, size});
-    return image;
-}
-
-engine::Text& Label(Object& parent, const std::string& name, const std::string& text,
-                    float fontSize, glm::vec4 color, glm::vec2 anchor, glm::vec2 position,
-                    glm::vec2 size, bool bold = false,
-                    engine::TextAlign align = engine::TextAlign::Center) {
-    engine::Text& label = ui::MakeLabel(parent, name, text, fontSize, color, bold);
-    label.Place(anchor, position, size);
-    label.align = align;
-    return label;
-}
 
 engine::Button& PlaceButton(Object& parent, const std::string& name, const std::string& caption,
                             glm::vec4 color, float fontSize, glm::vec2 anchor, glm::vec2 position,

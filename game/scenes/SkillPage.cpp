@@ -23,6 +23,8 @@ namespace {
 
 using engine::Object;
 using engine::UiAnchor;
+using ui::Label;
+using ui::Picture;
 using Palette = ui::Palette;
 
 const glm::vec4 kFace{0.06f, 0.075f, 0.13f, 1.0f};
@@ -39,23 +41,6 @@ const PerCardType<glm::vec4> kTypeTextColors{glm::vec4(0.45f, 0.95f, 0.6f, 1.0f)
                                              glm::vec4(0.45f, 0.75f, 1.0f, 1.0f),
                                              glm::vec4(0.82f, 0.62f, 1.0f, 1.0f)};
 constexpr int kStarCount = 5;
-
-engine::Image& Picture(Object& parent, const std::string& name, int icon, glm::vec2 anchor,
-                       glm::vec2 position, glm::vec2 size, glm::vec4 tint = glm::vec4(1.0f)) {
-    auto& image = ui::MakeChild(parent, name).AddComponent<engine::Image>(tint);
-    image.icon = icon;
-    image.preserveAspect = true;
-    image.Place(anchor, position, size);
-    return image;
-}
-
-engine::Text& Label(Object& parent, const std::string& name, const std::string& text,
-                    float fontSize, glm::vec4 color, glm::vec2 anchor, glm::vec2 position,
-                    glm::vec2 size, bool bold = false) {
-    engine::Text& label = ui::MakeLabel(parent, name, text, fontSize, color, bold);
-    label.Place(anchor, position, size);
-    return label;
-}
 
 // A rounded inner face over its parent, leaving a rim of `rim` units.
 engine::Image& Face(Object& parent, float rim, float radius) {

@@ -64,4 +64,27 @@ engine::Slider& MakeBar(engine::Object& parent, const std::string& name, glm::ve
     return s;
 }
 
+engine::Image& Picture(engine::Object& parent, const std::string& name, int icon, glm::vec2 anchor,
+                       glm::vec2 position, glm::vec2 size, glm::vec4 tint) {
+    auto& image = MakeChild(parent, name).AddComponent<engine::Image>(tint);
+    image.icon = icon;
+    image.preserveAspect = true;
+    image.Place(anchor, position, size);
+    return image;
+}
+
+engine::Image& Icon(engine::Object& parent, const std::string& name, GameIcon icon,
+                    glm::vec2 anchor, glm::vec2 position, float size, glm::vec4 tint) {
+    return Picture(parent, name, IconIndex(icon), anchor, position, {size, size}, tint);
+}
+
+engine::Text& Label(engine::Object& parent, const std::string& name, const std::string& text,
+                    float fontSize, glm::vec4 color, glm::vec2 anchor, glm::vec2 position,
+                    glm::vec2 size, bool bold, engine::TextAlign align) {
+    engine::Text& label = MakeLabel(parent, name, text, fontSize, color, bold);
+    label.Place(anchor, position, size);
+    label.align = align;
+    return label;
+}
+
 }  // namespace quadrant::ui

@@ -11,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiAnchor.h"
+#include "game/screens/GameIcons.h"
 
 namespace quadrant::ui {
 
@@ -45,5 +47,18 @@ engine::Button& MakeButton(engine::Object& parent, const std::string& name,
 // A bar: background on the slider's own object and a fill image child.
 engine::Slider& MakeBar(engine::Object& parent, const std::string& name, glm::vec4 fillColor,
                         glm::vec4 backColor = Palette::PanelLight);
+
+// A picture of the icon set, kept to its shape, placed in its parent.
+engine::Image& Picture(engine::Object& parent, const std::string& name, int icon, glm::vec2 anchor,
+                       glm::vec2 position, glm::vec2 size, glm::vec4 tint = glm::vec4(1.0f));
+// One of the game's icons in a square of `size`.
+engine::Image& Icon(engine::Object& parent, const std::string& name, GameIcon icon,
+                    glm::vec2 anchor, glm::vec2 position, float size,
+                    glm::vec4 tint = glm::vec4(1.0f));
+// A label placed in its parent.
+engine::Text& Label(engine::Object& parent, const std::string& name, const std::string& text,
+                    float fontSize, glm::vec4 color, glm::vec2 anchor, glm::vec2 position,
+                    glm::vec2 size, bool bold = false,
+                    engine::TextAlign align = engine::TextAlign::Center);
 
 }  // namespace quadrant::ui

@@ -11,12 +11,11 @@
 #include "game/core/GameManager.h"
 #include "game/progression/DataManager.h"
 #include "game/progression/GameData.h"
+#include "game/screens/SoundToggles.h"
 
 namespace quadrant {
 namespace {
 
-constexpr const char* kSoundKey = "SoundToggle";
-constexpr const char* kMusicKey = "MusicToggle";
 constexpr const char* kTutorialKey = "IsTutorialComplited";
 constexpr const char* kBestWaveKey = "BestWave";
 
@@ -120,33 +119,10 @@ void MainMenuUI::OnStart() {
         _bestWaveText->SetText(std::to_string(e.Prefs().GetInt(kBestWaveKey, 0)));
 }
 
-// The stored preferences read 0 (or nothing) for on. Setting the state raises the
-// toggle's events only when it changes; the preference writers and the mute switches
-// come after, and the mute switches take the state once.
 void MainMenuUI::WireToggles() {
-    engine::Preferences& prefs = GetEngine().Prefs();
-    if (SoundToggle)
-        SoundToggle->SetIsOn(prefs.GetInt(kSoundKey, 0) == 0);
-    if (MusicToggle)
-        MusicToggle->SetIsOn(prefs.GetInt(kMusicKey, 0) == 0);
-    const auto wire = [this, &prefs](engine::Toggle* toggle, const char* key, bool isMusic) {
-        if (!toggle)
-            return;
-        const auto mute = [this, isMusic](bool isMute) {
-            isMusic ? MusicMute(isMute) : SoundMute(isMute);
-        };
-        toggle->OnOn.Subscribe(*this, [&prefs, key, mute] {
-            prefs.SetInt(key, 0);
-            mute(false);
-        });
-        toggle->OnOff.Subscribe(*this, [&prefs, key, mute] {
-            prefs.SetInt(key, 1);
-            mute(true);
-        });
-        mute(!toggle->IsOn());
-    };
-    wire(SoundToggle.Get(), kSoundKey, false);
-    wire(MusicToggle.Get(), kMusicKey, true);
+    WireSoundToggles(
+        *this, GetEngine().Prefs(), SoundToggle.Get(), MusicToggle.Get(),
+        [this](bool isMusic, bool isMute) { isMusic ? MusicMute(isMute) : SoundMute(isMute); });
 }
 
 // A page toggle that turns on shows its page. The shown page's toggle cannot be

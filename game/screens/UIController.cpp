@@ -14,13 +14,12 @@
 #include "game/progression/InGameData.h"
 #include "game/progression/SaveManager.h"
 #include "game/screens/ProgressBar.h"
+#include "game/screens/SoundToggles.h"
 #include "game/services/AdsManager.h"
 
 namespace quadrant {
 namespace {
 
-constexpr const char* kSoundKey = "SoundToggle";
-constexpr const char* kMusicKey = "MusicToggle";
 constexpr const char* kTutorialKey = "IsTutorialComplited";
 
 enum class ValueFormat { General, TwoDecimals, Percent };
@@ -142,34 +141,11 @@ void UIController::OnStart() {
     WireControls();
 }
 
-// The stored preferences read 0 (or nothing) for on; each toggle then keeps its
-// preference and its mute switch up to date.
 void UIController::WireToggles() {
-    engine::Preferences& prefs = GetEngine().Prefs();
-    engine::Toggle* sound = SoundToggle ? SoundToggle->GetToggle() : nullptr;
-    engine::Toggle* music = MusicToggle ? MusicToggle->GetToggle() : nullptr;
-    if (sound)
-        sound->SetIsOn(prefs.GetInt(kSoundKey, 0) == 0);
-    if (music)
-        music->SetIsOn(prefs.GetInt(kMusicKey, 0) == 0);
-    const auto wire = [this, &prefs](engine::Toggle* toggle, const char* key, bool isMusic) {
-        if (!toggle)
-            return;
-        const auto mute = [this, isMusic](bool isMute) {
-            isMusic ? MusicMute(isMute) : SoundMute(isMute);
-        };
-        toggle->OnOn.Subscribe(*this, [&prefs, key, mute] {
-            prefs.SetInt(key, 0);
-            mute(false);
-        });
-        toggle->OnOff.Subscribe(*this, [&prefs, key, mute] {
-            prefs.SetInt(key, 1);
-            mute(true);
-        });
-        mute(!toggle->IsOn());
-    };
-    wire(sound, kSoundKey, false);
-    wire(music, kMusicKey, true);
+    WireSoundToggles(
+        *this, GetEngine().Prefs(), SoundToggle ? SoundToggle->GetToggle() : nullptr,
+        MusicToggle ? MusicToggle->GetToggle() : nullptr,
+        [this](bool isMusic, bool isMute) { isMusic ? MusicMute(isMute) : SoundMute(isMute); });
 }
 
 // The controls whose wiring is the screen's own choice: the page buttons, the

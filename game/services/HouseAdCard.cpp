@@ -18,11 +18,11 @@ const glm::vec4 kCard{0.10f, 0.13f, 0.24f, 1.0f};
 // The canvas over every other screen of the game (the run's overlays sort at 10).
 constexpr int kSortOrder = 50;
 
-engine::Text& Label(engine::Object& parent, const std::string& name, const std::string& text,
-                    float fontSize, glm::vec4 color, float y, float height, bool bold) {
-    engine::Text& label = ui::MakeLabel(parent, name, text, fontSize, color, bold);
-    label.Place(UiAnchor::Top, {0.0f, y}, {540.0f, height});
-    return label;
+// A line of the card, centred at `y` from its top.
+engine::Text& Line(engine::Object& card, const std::string& name, const std::string& text,
+                   float fontSize, glm::vec4 color, float y, float height, bool bold) {
+    return ui::Label(card, name, text, fontSize, color, UiAnchor::Top, {0.0f, y}, {540.0f, height},
+                     bold);
 }
 
 }  // namespace
@@ -86,24 +86,20 @@ HouseAdCard& BuildHouseAdCard(engine::Engine& e, const HouseAdTip& tip, bool rew
     card.Place(UiAnchor::Center, {0.0f, 0.0f}, {600.0f, 780.0f});
     card.cornerRadius = 32.0f;
     engine::Object& c = card.GetObject();
-    Label(c, "HouseAdHeader", "A TIP FROM QUADRANT", 24.0f, Palette::Muted, 34.0f, 32.0f, true);
-    engine::Image& icon =
-        ui::MakeChild(c, "HouseAdIcon").AddComponent<engine::Image>(Palette::Gold);
-    icon.icon = IconIndex(GameIcon::Bolt);
-    icon.preserveAspect = true;
-    icon.Place(UiAnchor::Top, {0.0f, 92.0f}, {120.0f, 120.0f});
-    Label(c, "HouseAdTitle", tip.title, 44.0f, Palette::Gold, 238.0f, 60.0f, true);
+    Line(c, "HouseAdHeader", "A TIP FROM QUADRANT", 24.0f, Palette::Muted, 34.0f, 32.0f, true);
+    ui::Icon(c, "HouseAdIcon", GameIcon::Bolt, UiAnchor::Top, {0.0f, 92.0f}, 120.0f, Palette::Gold);
+    Line(c, "HouseAdTitle", tip.title, 44.0f, Palette::Gold, 238.0f, 60.0f, true);
     engine::Text& body =
-        Label(c, "HouseAdText", tip.text, 32.0f, Palette::Text, 316.0f, 220.0f, false);
+        Line(c, "HouseAdText", tip.text, 32.0f, Palette::Text, 316.0f, 220.0f, false);
     body.wrap = true;
     engine::Text& countdown =
-        Label(c, "AdCountdownText", "", 30.0f, Palette::Accent, 560.0f, 44.0f, true);
+        Line(c, "AdCountdownText", "", 30.0f, Palette::Accent, 560.0f, 44.0f, true);
     engine::Button& close = ui::MakeButton(c, HouseAds::kCloseButtonName,
                                            rewarded ? "COLLECT" : "CLOSE", Palette::Good, 40.0f);
     close.Place(UiAnchor::Top, {0.0f, 640.0f}, {420.0f, 100.0f});
     close.GetObject().SetActive(false);  // until the countdown has run out
-    Label(c, "HouseAdMark", "AD", 22.0f, Palette::Muted, 34.0f, 32.0f, true)
-        .Place(UiAnchor::TopRight, {-28.0f, 30.0f}, {60.0f, 32.0f});
+    ui::Label(c, "HouseAdMark", "AD", 22.0f, Palette::Muted, UiAnchor::TopRight, {-28.0f, 30.0f},
+              {60.0f, 32.0f}, true);
 
     auto& view = canvas.AddComponent<HouseAdCard>();  // its close takes the whole canvas
     view.countdownText = engine::Ref<engine::Text>(countdown);
