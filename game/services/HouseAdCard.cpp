@@ -12,9 +12,9 @@ namespace {
 using engine::UiAnchor;
 using Palette = ui::Palette;
 
-// The card's own look: deep enough behind it that the run below does not distract.
-const glm::vec4 kBlocker{0.01f, 0.015f, 0.04f, 0.94f};
-const glm::vec4 kCard{0.10f, 0.13f, 0.24f, 1.0f};
+// Behind the card, deep enough that the run below does not distract, light enough
+// that the player still sees where they are.
+const glm::vec4 kBlocker{0.01f, 0.015f, 0.04f, 0.86f};
 // The canvas over every other screen of the game (the run's overlays sort at 10).
 constexpr int kSortOrder = 50;
 
@@ -82,7 +82,7 @@ HouseAdCard& BuildHouseAdCard(engine::Engine& e, const HouseAdTip& tip, bool rew
     blocker.Stretch();
     engine::Object& root = blocker.GetObject();
 
-    engine::Button& card = ui::MakeButton(root, "HouseAdCard", "", kCard, 10.0f);
+    engine::Button& card = ui::MakeButton(root, "HouseAdCard", "", kHouseAdCardColor, 10.0f);
     card.Place(UiAnchor::Center, {0.0f, 0.0f}, {600.0f, 780.0f});
     card.cornerRadius = 32.0f;
     engine::Object& c = card.GetObject();

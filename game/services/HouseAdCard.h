@@ -3,6 +3,7 @@
 // of real time and, once it has run out, the close control. Tapping the card counts as
 // a click. Put it on the card's canvas with its pieces set by the builder.
 #include <functional>
+#include <glm/glm.hpp>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -11,6 +12,9 @@
 #include "game/services/HouseAds.h"
 
 namespace quadrant {
+
+// The card's fill.
+inline constexpr glm::vec4 kHouseAdCardColor{0.10f, 0.13f, 0.24f, 1.0f};
 
 class HouseAdCard : public engine::Component {
 public:
