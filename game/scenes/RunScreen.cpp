@@ -362,10 +362,11 @@ void BuildGameOverPanel(Object& canvas, UIController& screen) {
     engine::Button& super = TwoLineButton(card, "SuperReviveButton", "SUPER REVIVE", Palette::Gold,
                                           270.0f, screen._gameOverPanelSuperReviveExpText);
     screen._superReviveButton = engine::Ref<engine::Button>(super);
-    // It goes through a rewarded ad: a mark in its corner says so (or why it cannot).
+    // It goes through a rewarded ad: a mark in its lower corner, clear of the caption and
+    // of the experience line, says so (or why it cannot).
     screen._superReviveAdText = engine::Ref<engine::Text>(
         Label(super.GetObject(), "SuperReviveAdText", UIController::kWatchAdText, 18.0f,
-              ui::TextOn(Palette::Gold), UiAnchor::TopRight, {-12, 8}, {120, 24}, true,
+              ui::TextOn(Palette::Gold), UiAnchor::BottomRight, {-16, -10}, {120, 24}, true,
               engine::TextAlign::Right));
 
     engine::Text& seconds = Label(card, "ReviveCountdownText", "10", 44.0f, Palette::Text,
