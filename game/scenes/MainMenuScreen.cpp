@@ -100,7 +100,7 @@ void BuildAdsToggle(Object& canvas, float x) {
     Object& o = toggle.GetObject();
     engine::Text& on = Label(o, "AdsToggleOn", "ADS", 26.0f, Palette::Text, UiAnchor::Center,
                              {0, 0}, {80, 40}, true);
-    engine::Text& off = Label(o, "AdsToggleOff", "ADS", 26.0f, Palette::Muted, UiAnchor::Center,
+    engine::Text& off = Label(o, "AdsToggleOff", "ADS", 26.0f, Palette::Text, UiAnchor::Center,
                               {0, 0}, {80, 40}, true);
     Icon(off.GetObject(), "AdsToggleOffCross", GameIcon::Cross, UiAnchor::Center, {0, 0}, 60.0f,
          Palette::Danger);
