@@ -1,5 +1,7 @@
 #include "game/services/HouseAds.h"
 
+#include <type_traits>
+
 #include "game/services/HouseAdCard.h"
 
 namespace quadrant {
@@ -130,14 +132,13 @@ void HouseAds::Initialize(std::function<void()> completed) {
 
 template <class Ad, class Callback>
 void HouseAds::Load(const std::string& adUnitId, Callback loaded) {
-    const bool rewarded = std::is_base_of_v<RewardedAd, Ad>;
-    After(kLoadSeconds, [this, adUnitId, loaded, rewarded] {
+    After(kLoadSeconds, [this, adUnitId, loaded] {
         const std::size_t tip = static_cast<std::size_t>(served_++) % Tips().size();
         auto ad = std::make_shared<Ad>();
         ad->card->backend = this;
         ad->card->ad = ad;
         ad->card->tip = Tips()[tip];
-        ad->card->rewarded = rewarded;
+        ad->card->rewarded = std::is_base_of_v<RewardedAd, Ad>;
         ad->card->response = std::string("house ad ") + std::to_string(served_) + " for " +
                              adUnitId + ": \"" + Tips()[tip].title +
                              "\" (local: nothing leaves this machine)";
