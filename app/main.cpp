@@ -13,6 +13,7 @@
 #include "game/autoplay/Autoplayer.h"
 #include "game/autoplay/Simulator.h"
 #include "game/scenes/GameScenes.h"
+#include "game/services/AdServices.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Quadrant: turn the tower, match the colours, hold the arena."};
@@ -44,6 +45,11 @@ int main(int argc, char** argv) {
     cli.add_option("--height", o.height, "Window height in pixels")
         ->check(engine::cli::WholeNumber(160, 8192));
     cli.add_flag("--hidden", o.hiddenWindow, "Render in a window that is not shown (tests)");
+    std::string adsMode = "house";
+    cli.add_option("--ads", adsMode,
+                   "Ads: house (the game's own cards), off, or, to see each failure, "
+                   "fail-load, fail-show or never-ready")
+        ->check(CLI::IsMember({"house", "off", "fail-load", "fail-show", "never-ready"}));
     bool noVsync = false;
     cli.add_flag("--no-vsync", noVsync, "Do not wait for the display between frames");
 
@@ -103,7 +109,10 @@ int main(int argc, char** argv) {
     o.vsync = !noVsync;
     o.dataDir = dataDir;
     engine::GameHooks hooks;
-    hooks.setup = [executable](engine::Engine& e) { quadrant::SetupGame(e, executable); };
+    hooks.setup = [executable, adsMode](engine::Engine& e) {
+        quadrant::SetupGame(e, executable);
+        quadrant::AdServices::InstallMode(e, adsMode);
+    };
     hooks.dumpGame = quadrant::DumpGame;
     quadrant::Autoplayer bot(botName == "never"   ? quadrant::BotStrategy::NeverTap
                              : botName == "match" ? quadrant::BotStrategy::MatchColours

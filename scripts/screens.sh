@@ -8,9 +8,10 @@
 #   upgrades-portrait.png, upgrades-landscape.png   the open upgrade panel over the arena
 #   gameover-portrait.png, gameover-landscape.png   the game-over panel with its revives
 #   end-portrait.png, end-landscape.png             the end panel's report
-# The runs of the last four are the scripts of scripts/screens/ (NAME.txt, with the
-# stored preferences NAME.prefs.json when there is one); each writes shot.png in its
-# working folder. Only the frame of the picture is drawn, so the late ones come quickly.
+#   housead-portrait.png, housead-landscape.png     a house ad over the game-over panel
+# The runs of the last five are the scripts of scripts/screens/ (NAME.txt, with the
+# stored preferences NAME.prefs.json and the game's options NAME.args when there are
+# such); each writes shot.png in its working folder. Only the frame of the picture is drawn, so the late ones come quickly.
 # Usage: scripts/screens.sh [OUTPUT_FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,11 +28,18 @@ cmake --build --preset release --target quadrant
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# run WIDTH HEIGHT DATA SCRIPT: the game in a hidden window with a script.
+# run WIDTH HEIGHT DATA SCRIPT [OPTIONS...]: the game in a hidden window with a script;
+# ads off unless OPTIONS say otherwise, so no interstitial covers the panels these runs
+# reach after minutes of play.
 run() {
   local width="$1" height="$2" data="$3" script="$4"
+  shift 4
+  local options=(--ads off)
+  if [[ $# -gt 0 ]]; then
+    options=("$@")
+  fi
   "$root/scripts/with-display.sh" "$root/build/release/quadrant" --data-dir "$data" --hidden \
-    --no-vsync --fixed-step --draw-only-screenshots --seed 1 --width "$width" \
+    --no-vsync --fixed-step --draw-only-screenshots --seed 1 "${options[@]}" --width "$width" \
     --height "$height" --script "$script" >/dev/null
 }
 
@@ -56,14 +64,19 @@ scene() {
   if [[ -f "scripts/screens/$name.prefs.json" ]]; then
     cp "scripts/screens/$name.prefs.json" "$dir/data/prefs.json"
   fi
-  (cd "$dir" && run "$width" "$height" "$dir/data" "$root/scripts/screens/$name.txt")
+  local options=()
+  if [[ -f "scripts/screens/$name.args" ]]; then
+    read -r -a options <"scripts/screens/$name.args"
+  fi
+  (cd "$dir" && run "$width" "$height" "$dir/data" "$root/scripts/screens/$name.txt" \
+    "${options[@]}")
   mv "$dir/shot.png" "$out/$name-$orientation.png"
   echo "screens: wrote $out/$name-$orientation.png"
 }
 
 shot consent-portrait 720 1280
 shot consent-landscape 1280 720
-for name in guide upgrades gameover end; do
+for name in guide upgrades gameover end housead; do
   scene "$name" portrait 720 1280
   scene "$name" landscape 1280 720
 done

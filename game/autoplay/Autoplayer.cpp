@@ -15,6 +15,7 @@
 #include "game/progression/InGameData.h"
 #include "game/progression/UpgradeFamily.h"
 #include "game/screens/UIController.h"
+#include "game/services/HouseAds.h"
 #include "game/skills/InGameSkillUI.h"
 #include "game/skills/SkillManager.h"
 #include "game/tutorials/MenuTutorialGuide.h"
@@ -167,6 +168,12 @@ bool Autoplayer::TapReadySkill(std::vector<engine::PointerEvent>& pointers) {
 }
 
 bool Autoplayer::FollowPanels(engine::Engine& e, std::vector<engine::PointerEvent>& pointers) {
+    // A house ad covers everything: nothing else until its close control comes and is
+    // pressed.
+    if (e.Find(HouseAds::kCanvasName)) {
+        Press(e, HouseAds::kCloseButtonName, pointers);
+        return true;
+    }
     if (const UIController* screen = UIController::Instance.Get()) {
         if (Open(screen->EndPanelWindow))
             return Press(e, "EndPanelContinueButton", pointers);

@@ -17,6 +17,10 @@
 #include "game/scenes/ArenaTemplates.h"
 #include "game/screens/GameIcons.h"
 #include "game/screens/UIController.h"
+#include "game/services/AdServices.h"
+#include "game/services/AdsManager.h"
+#include "game/services/HouseAds.h"
+#include "game/services/InterstitialAdController.h"
 #include "game/services/StartupServices.h"
 #include "game/skills/SkillArt.h"
 #include "game/skills/SkillManager.h"
@@ -86,6 +90,21 @@ nlohmann::json DumpGame(engine::Engine& e) {
         run["tutorial"] = TutorialManager::Instance
                               ? TutorialStateName(TutorialManager::Instance->State())
                               : "none";
+    }
+    // The ads: the backend ("off" without one), each slot's state, the interstitial's
+    // timer and whether a house ad's card is on screen.
+    nlohmann::json& ads = j["ads"];
+    ads["backend"] = AdServices::Of(e) ? AdServices::Of(e)->Name() : "off";
+    ads["on"] = AdServices::AdsOn(e);
+    ads["card"] = e.Find(HouseAds::kCanvasName) != nullptr;
+    if (const AdsManager* m = AdsManager::Instance.Get()) {
+        ads["revive"] = AdSlotStateName(m->State(AdSlot::Revive));
+        ads["claim"] = AdSlotStateName(m->State(AdSlot::Claim));
+        ads["interstitial"] = AdSlotStateName(m->State(AdSlot::Interstitial));
+        if (const auto* timing = m->GetObject().GetComponent<InterstitialAdController>()) {
+            ads["timer"] = timing->timer;
+            ads["onSetup"] = timing->OnSetup();
+        }
     }
     // The lasting record: the coins in memory and the coins of the save file.
     if (DataManager::Instance) {

@@ -12,6 +12,7 @@
 #include "game/scenes/UiFactory.h"
 #include "game/screens/GameIcons.h"
 #include "game/screens/MainMenuUI.h"
+#include "game/services/AdsToggle.h"
 #include "game/skills/SkillEquipController.h"
 
 namespace quadrant {
@@ -67,22 +68,44 @@ void BuildCoinCounter(Object& canvas, MainMenuUI& screen) {
         coins.GetObject().AddComponent<engine::TextAnimation>(engine::TextAnimationPreset::Punch));
 }
 
-// A square toggle that shows one icon while on and another while off.
-engine::Toggle& IconToggle(Object& canvas, const std::string& name, GameIcon on, GameIcon off,
-                           float x) {
+// A square toggle of the top row, with its click sound both ways; its looks are the
+// caller's.
+engine::Toggle& SquareToggle(Object& canvas, const std::string& name, float x) {
     Object& o = ui::MakeChild(canvas, name);
     auto& toggle = o.AddComponent<engine::Toggle>(true);
     toggle.color = Palette::PanelLight;
     toggle.cornerRadius = 26.0f;
     toggle.disabledTint = kDisabledTint;
     toggle.Place(UiAnchor::TopRight, {x, 24}, {88, 88});
+    ClickSound(o, true, Sound::ButtonOnClick, true);
+    return toggle;
+}
+
+// A square toggle that shows one icon while on and another while off.
+engine::Toggle& IconToggle(Object& canvas, const std::string& name, GameIcon on, GameIcon off,
+                           float x) {
+    engine::Toggle& toggle = SquareToggle(canvas, name, x);
+    Object& o = toggle.GetObject();
     engine::Image& onIcon =
         Icon(o, name + "On", on, UiAnchor::Center, {0, 0}, 50.0f, Palette::Text);
     engine::Image& offIcon =
         Icon(o, name + "Off", off, UiAnchor::Center, {0, 0}, 50.0f, Palette::Muted);
     toggle.SetLooks(&onIcon.GetObject(), &offIcon.GetObject());
-    ClickSound(o, true, Sound::ButtonOnClick, true);
     return toggle;
+}
+
+// The ads switch: the word ADS while ads are on, crossed out while they are off.
+void BuildAdsToggle(Object& canvas, float x) {
+    engine::Toggle& toggle = SquareToggle(canvas, "AdsToggle", x);
+    Object& o = toggle.GetObject();
+    engine::Text& on = Label(o, "AdsToggleOn", "ADS", 26.0f, Palette::Text, UiAnchor::Center,
+                             {0, 0}, {80, 40}, true);
+    engine::Text& off = Label(o, "AdsToggleOff", "ADS", 26.0f, Palette::Text, UiAnchor::Center,
+                              {0, 0}, {80, 40}, true);
+    Icon(off.GetObject(), "AdsToggleOffCross", GameIcon::Cross, UiAnchor::Center, {0, 0}, 60.0f,
+         Palette::Danger);
+    toggle.SetLooks(&on.GetObject(), &off.GetObject());
+    o.AddComponent<AdsToggle>();
 }
 
 void BuildTopRow(Object& canvas, MainMenuUI& screen) {
@@ -104,6 +127,7 @@ void BuildTopRow(Object& canvas, MainMenuUI& screen) {
                               {0, 0}, {80, 40}, true)
                             .GetObject());
     ClickSound(fps, true, Sound::ButtonOnClick, true);
+    BuildAdsToggle(canvas, -332.0f);
 }
 
 // The title, the best wave and PLAY; the tower of the backdrop stands between them.

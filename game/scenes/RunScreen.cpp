@@ -16,6 +16,8 @@
 #include "game/screens/HealthBar.h"
 #include "game/screens/ProgressBar.h"
 #include "game/screens/UIController.h"
+#include "game/services/AdsManager.h"
+#include "game/services/InterstitialAdController.h"
 
 namespace quadrant {
 namespace {
@@ -357,9 +359,15 @@ void BuildGameOverPanel(Object& canvas, UIController& screen) {
     screen._reviveButton =
         engine::Ref<engine::Button>(TwoLineButton(card, "ReviveButton", "REVIVE", Palette::Accent,
                                                   150.0f, screen._gameOverPanelReviveExpText));
-    screen._superReviveButton = engine::Ref<engine::Button>(
-        TwoLineButton(card, "SuperReviveButton", "SUPER REVIVE", Palette::Gold, 270.0f,
-                      screen._gameOverPanelSuperReviveExpText));
+    engine::Button& super = TwoLineButton(card, "SuperReviveButton", "SUPER REVIVE", Palette::Gold,
+                                          270.0f, screen._gameOverPanelSuperReviveExpText);
+    screen._superReviveButton = engine::Ref<engine::Button>(super);
+    // It goes through a rewarded ad: a mark in its lower corner, clear of the caption and
+    // of the experience line, says so (or why it cannot).
+    screen._superReviveAdText = engine::Ref<engine::Text>(
+        Label(super.GetObject(), "SuperReviveAdText", UIController::kWatchAdText, 18.0f,
+              ui::TextOn(Palette::Gold), UiAnchor::BottomRight, {-16, -10}, {120, 24}, true,
+              engine::TextAlign::Right));
 
     engine::Text& seconds = Label(card, "ReviveCountdownText", "10", 44.0f, Palette::Text,
                                   UiAnchor::Top, {0, 396}, {200, 52}, true);
@@ -390,29 +398,41 @@ engine::Ref<engine::Text> ReportLine(Object& card, const std::string& name,
 
 void BuildEndPanel(Object& canvas, UIController& screen) {
     Object& card = Overlay(canvas, "EndPanel", {560, 620}, screen.EndPanelWindow);
-    Label(card, "EndPanelTitle", "RUN OVER", 56.0f, Palette::Accent, UiAnchor::Top, {0, 32},
+    Label(card, "EndPanelTitle", "RUN OVER", 56.0f, Palette::Accent, UiAnchor::Top, {0, 28},
           {520, 68}, true);
-    screen._endPanelWaveText = ReportLine(card, "EndPanelWaveText", "WAVE REACHED", 130.0f);
+    screen._endPanelWaveText = ReportLine(card, "EndPanelWaveText", "WAVE REACHED", 108.0f);
     screen._endPanelCoinText =
-        ReportLine(card, "EndPanelCoinText", "COINS WON", 184.0f, Palette::Gold);
-    screen._endPanelKillsText = ReportLine(card, "EndPanelKillsText", "ENEMIES DESTROYED", 252.0f);
-    screen._endPanelTimeText = ReportLine(card, "EndPanelTimeText", "TIME SURVIVED", 306.0f);
-    screen._endPanelBestWaveText = ReportLine(card, "EndPanelBestWaveText", "BEST WAVE", 360.0f);
+        ReportLine(card, "EndPanelCoinText", "COINS WON", 154.0f, Palette::Gold);
+    screen._endPanelKillsText = ReportLine(card, "EndPanelKillsText", "ENEMIES DESTROYED", 210.0f);
+    screen._endPanelTimeText = ReportLine(card, "EndPanelTimeText", "TIME SURVIVED", 256.0f);
+    screen._endPanelBestWaveText = ReportLine(card, "EndPanelBestWaveText", "BEST WAVE", 302.0f);
     engine::Text& best = Label(card, "EndPanelNewBest", "NEW BEST", 30.0f, Palette::Gold,
-                               UiAnchor::Top, {0, 410}, {300, 40}, true);
+                               UiAnchor::Top, {0, 346}, {300, 40}, true);
     best.GetObject().AddComponent<engine::TextAnimation>(engine::TextAnimationPreset::Pulse);
     best.GetObject().SetActive(false);
     screen._endPanelNewBestMark = engine::Ref<Object>(best.GetObject());
 
+    // The claim goes through a rewarded ad, whose close pays the coins x 1.5.
+    engine::Button& claim = PlaceButton(card, "EndPanelClaimButton", "", Palette::Gold, 10.0f,
+                                        UiAnchor::Top, {0, 396}, {460, 92});
+    const glm::vec4 ink = ui::TextOn(Palette::Gold);
+    Label(claim.GetObject(), "EndPanelClaimCaption", "CLAIM x1.5", 36.0f, ink, UiAnchor::Top,
+          {0, 10}, {440, 44}, true);
+    screen._claimAdText = engine::Ref<engine::Text>(Label(claim.GetObject(), "EndPanelClaimAdText",
+                                                          UIController::kWatchAdText, 20.0f, ink,
+                                                          UiAnchor::Top, {0, 56}, {440, 26}, true));
+    screen._endButtonClaimCoinButton = engine::Ref<engine::Button>(claim);
     screen._endPanelTapToContinueButton = engine::Ref<engine::Button>(
         PlaceButton(card, "EndPanelContinueButton", "CONTINUE", Palette::Good, 40.0f, UiAnchor::Top,
-                    {0, 490}, {460, 100}));
-    // The claim goes with the rewarded advertisement; until that is wired it stays hidden
-    // (showing it needs the card 120 units taller).
-    engine::Button& claim = PlaceButton(card, "EndPanelClaimButton", "CLAIM x1.5", Palette::Gold,
-                                        36.0f, UiAnchor::Top, {0, 610}, {460, 96});
-    claim.GetObject().SetActive(false);
-    screen._endButtonClaimCoinButton = engine::Ref<engine::Button>(claim);
+                    {0, 504}, {460, 96}));
+}
+
+// The run's ad slots and the interstitial's timer, on one object.
+void BuildAds(engine::Engine& e, UIController& screen) {
+    Object& o = e.CreateObject("AdsManager");
+    auto& ads = o.AddComponent<AdsManager>();
+    o.AddComponent<InterstitialAdController>();
+    screen.adsManager = engine::Ref<AdsManager>(ads);
 }
 
 }  // namespace
@@ -421,6 +441,7 @@ void BuildRunScreen(engine::Engine& e, InGameData& data) {
     Object& canvas = ui::MakeCanvas(e, "GameCanvas");
     auto& screen = e.CreateObject("UIController").AddComponent<UIController>();
     auto& speed = e.CreateObject("GameSpeedManager").AddComponent<GameSpeedManager>();
+    BuildAds(e, screen);
     BuildDangerGlow(canvas, screen);
     BuildTopRow(canvas, screen, speed);
     BuildStatusPanel(canvas, data, screen, speed);

@@ -15,6 +15,7 @@
 #include "game/progression/SaveManager.h"
 #include "game/screens/ProgressBar.h"
 #include "game/screens/SoundToggles.h"
+#include "game/services/AdsManager.h"
 
 namespace quadrant {
 namespace {
@@ -163,7 +164,21 @@ void UIController::WireControls() {
     if (_reviveButton)
         _reviveButton->OnClick.Subscribe(*this, [this] { ReviveChosen(false); });
     if (_superReviveButton)
-        _superReviveButton->OnClick.Subscribe(*this, [this] { ReviveChosen(true); });
+        _superReviveButton->OnClick.Subscribe(*this, [this] { SuperReviveWithAd(); });
+    if (_endButtonClaimCoinButton)
+        _endButtonClaimCoinButton->OnClick.Subscribe(*this, [this] { ClaimWithAd(); });
+    if (adsManager) {
+        adsManager->OnRewardedAdClosed.Subscribe(*this, [this](AdSlot slot) {
+            if (slot != AdSlot::Revive || !_awaitingReviveAd)
+                return;
+            _awaitingReviveAd = false;
+            ReviveChosen(true);
+        });
+        adsManager->OnRewardedAdFailed.Subscribe(*this, [this](AdSlot slot) {
+            if (slot == AdSlot::Revive)
+                _awaitingReviveAd = false;  // no help: the panel stays, the offer too
+        });
+    }
     if (_giveUpButton)
         _giveUpButton->OnClick.Subscribe(*this, [this] { GiveUp(); });
     if (GameOverPanelWindow) {
@@ -186,6 +201,26 @@ void UIController::OnUpdate() {
     RefreshNumbers();
     RefreshBoss();
     ButtonInteractableUpdate();
+    RefreshAdControls();
+}
+
+// Pressable while the slot's ad has come or may still come; otherwise greyed, saying
+// whether ads are off or none came.
+void UIController::RefreshAdControls() {
+    const auto refresh = [this](const engine::Ref<engine::Button>& button,
+                                const engine::Ref<engine::Text>& mark, AdSlot slot) {
+        const bool on = adsManager && adsManager->IsOn();
+        const bool may = on && adsManager->MayShow(slot);
+        if (button && button->IsInteractable() != may)
+            button->SetInteractable(may);
+        if (mark && mark->GetObject().ActiveInHierarchy()) {
+            const char* text = may ? kWatchAdText : on ? kNoAdText : kAdsOffText;
+            if (mark->GetText() != text)
+                mark->SetText(text);
+        }
+    };
+    refresh(_superReviveButton, _superReviveAdText, AdSlot::Revive);
+    refresh(_endButtonClaimCoinButton, _claimAdText, AdSlot::Claim);
 }
 
 void UIController::RefreshNumbers() {
@@ -362,6 +397,27 @@ void UIController::ReviveChosen(bool isSuperRevive) {
         _progressBar->ProgressPasivedButton_Func();
     if (GameOverPanelWindow)
         GameOverPanelWindow->Close();
+}
+
+// The super revive comes when its ad closes; an ad that is not ready yet refuses the
+// press with a shake.
+void UIController::SuperReviveWithAd() {
+    if (!adsManager || _awaitingReviveAd)
+        return;
+    _awaitingReviveAd = true;  // before the show: its failure may be reported inside it
+    if (adsManager->ShowReviveAd())
+        return;
+    _awaitingReviveAd = false;
+    if (_superReviveButton)
+        _superReviveButton->Shake();
+}
+
+// The claim is paid by the ad manager when the claim ad closes.
+void UIController::ClaimWithAd() {
+    if (!adsManager || _coinsPaid)
+        return;
+    if (!adsManager->ShowClaimAd() && _endButtonClaimCoinButton)
+        _endButtonClaimCoinButton->Shake();
 }
 
 void UIController::GiveUp() {

@@ -10,6 +10,11 @@
 // its frame costs a few comparisons. Its subscriptions to notifications that outlive
 // the run (InGameData's OnDataChanged, the game manager's revive event) are owned by
 // the screen and end with it.
+//
+// Two controls go through a rewarded ad of the AdsManager: the super revive (made when
+// its ad closes; the plain revive stays free) and the end panel's claim (paid by the
+// ad manager when its ad closes). A press before the ad has loaded shakes the control;
+// with ads off, or once a slot's load has failed, both are greyed out and say why.
 #include <array>
 #include <string>
 #include <vector>
@@ -105,6 +110,12 @@ public:
     engine::Ref<engine::Text> _endPanelTimeText;
     engine::Ref<engine::Text> _endPanelBestWaveText;
     engine::Ref<engine::Object> _endPanelNewBestMark;
+    // The line on each ad-backed control that says whether its ad can come.
+    engine::Ref<engine::Text> _superReviveAdText;
+    engine::Ref<engine::Text> _claimAdText;
+    static constexpr const char* kWatchAdText = "WATCH AD";
+    static constexpr const char* kAdsOffText = "ADS OFF";
+    static constexpr const char* kNoAdText = "NO AD";
 
     // Called by the game manager when the run is lost: the revive amounts, then after
     // one second of game time the game-over panel, or the end panel when the run was
@@ -153,6 +164,9 @@ private:
     void WireControls();
     void ReviveChosen(bool isSuperRevive);
     void GiveUp();
+    void SuperReviveWithAd();
+    void ClaimWithAd();
+    void RefreshAdControls();
     void EndPanelOpened();
     void PayCoinsAndLeave(float multiplier);
     void ShowPage(int page);
@@ -183,6 +197,7 @@ private:
     float _timeSurvived = 0.0f;
     bool _coinsPaid = false;
     bool _endPanelFilled = false;
+    bool _awaitingReviveAd = false;
     bool _isDuplicate = false;
 };
 

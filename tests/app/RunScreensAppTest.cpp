@@ -1,9 +1,9 @@
 // The run's panels, and those of the menu's guided visit, on screen through the real
 // program, upright and on its side: the scripts of scripts/screens/ (which also make the
 // pictures of docs/screens/) play in a hidden window, and the pictures show each panel
-// in its colour where the game's own layout puts it. The checks are about the panels;
-// the arena is only asked to show beside the open upgrade panel, wherever the camera
-// frames it.
+// in its colour where the game's own layout puts it, a house ad's card over the
+// game-over panel too. The checks are about the panels; the arena is only asked to show
+// beside the open upgrade panel, wherever the camera frames it.
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 #include <sys/wait.h>
@@ -23,6 +23,7 @@
 #include "game/scenes/MenuTutorialPanels.h"
 #include "game/scenes/TutorialPanels.h"
 #include "game/scenes/UiFactory.h"
+#include "game/services/HouseAdCard.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ struct Scene {
     float cardButtonWidth = 0.0f;
     float cardWidth = 0.0f;
     float cardHeight = 0.0f;
+    const char* openBelow = nullptr;  // a window that stays open under the panel
 };
 
 const Scene kScenes[] = {
@@ -89,6 +91,11 @@ const Scene kScenes[] = {
      560.0f, 640.0f},
     {"end", "EndPanel", quadrant::ui::Palette::Panel, false, "EndPanelContinueButton", 460.0f,
      560.0f, 620.0f},
+    {.script = "housead",
+     .panel = "HouseAdCard",
+     .color = quadrant::kHouseAdCardColor,
+     .arenaAbove = false,
+     .openBelow = "GameOverPanel"},
 };
 
 Rect PanelRect(const nlohmann::json& dump, const Scene& scene) {
@@ -120,20 +127,25 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     // Plays scripts/screens/NAME.txt in a hidden window in a fresh folder, as
-    // scripts/screens.sh does; returns the exit code, with the last dump and the picture.
+    // scripts/screens.sh does (ads off unless NAME.args gives other options); returns
+    // the exit code, with the last dump and the picture.
     int Play(const std::string& name, const Size& size, const std::string& extra,
              nlohmann::json& dump, Picture& picture) {
         const fs::path work = dir / (name + "-" + size.orientation + extra);
         fs::create_directories(work / "data");
-        const fs::path prefs = kRoot / "scripts" / "screens" / (name + ".prefs.json");
+        const fs::path screens = kRoot / "scripts" / "screens";
+        const fs::path prefs = screens / (name + ".prefs.json");
         if (fs::exists(prefs))
             fs::copy_file(prefs, work / "data" / "prefs.json");
+        std::string options = "--ads off";
+        if (std::ifstream args(screens / (name + ".args")); args)
+            std::getline(args, options);
         const std::string cmd =
             "cd " + work.string() + " && timeout -k 10 900 " + std::string(QUADRANT_EXE) +
             " --data-dir " + (work / "data").string() +
-            " --hidden --no-vsync --fixed-step --seed 1 --width " + std::to_string(size.width) +
-            " --height " + std::to_string(size.height) + " " + extra + " --script " +
-            (kRoot / "scripts" / "screens" / (name + ".txt")).string() + " >" +
+            " --hidden --no-vsync --fixed-step --seed 1 " + options + " --width " +
+            std::to_string(size.width) + " --height " + std::to_string(size.height) + " " + extra +
+            " --script " + (screens / (name + ".txt")).string() + " >" +
             (work / "out.txt").string() + " 2>" + (work / "err.txt").string();
         const int status = std::system(cmd.c_str());
         std::ifstream out(work / "out.txt");
@@ -270,6 +282,9 @@ TEST_F(RunScreensAppTest, EachPanelIsDrawnWhereItsLayoutPutsItUprightAndOnItsSid
         CheckPictures(scene.script, scene.panel,
                       [&](const Picture& p, const Size& size, const nlohmann::json& dump) {
                           const Rect panel = PanelRect(dump, scene);
+                          if (scene.openBelow) {
+                              EXPECT_TRUE(dump.at("ui").at(scene.openBelow).at("open").get<bool>());
+                          }
                           ExpectPanelDrawn(p, size, scene, panel);
                           if (scene.arenaAbove)
                               ExpectArenaAbove(p, RectOf(dump, "WaveValueText"), panel);

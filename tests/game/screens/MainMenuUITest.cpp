@@ -423,8 +423,8 @@ TEST_F(MainMenuTest, EveryControlHasAClickSound) {
             }
         });
     }
-    EXPECT_EQ(controls, 7 + 6 + 14)
-        << "PLAY, the five toggles and the frame-rate switch, then the toggles and the upgrades";
+    EXPECT_EQ(controls, 8 + 7 + 14)
+        << "PLAY and the seven toggles and switches, then the seven again and the upgrades";
 }
 
 // Nothing of the menu lies off screen in portrait or landscape, every control is big

@@ -329,9 +329,9 @@ TEST_F(RunScreenTest, ALossAfterAReviveOrInTheGuidedRunOpensTheEndPanel) {
     StartRun();
     Lose();
     Run(1.1f);
-    Press("SuperReviveButton");
+    Press("ReviveButton");
     EXPECT_TRUE(Screen().IsRevive());
-    EXPECT_FLOAT_EQ(Data().GetHealth(), Data().GetTargetHealth()) << "a super revive: all of it";
+    EXPECT_FLOAT_EQ(Data().GetHealth(), 0.5f * Data().GetTargetHealth()) << "a revive: half of it";
     Run(2.0f);
     Lose();
     Run(1.1f);
@@ -404,7 +404,9 @@ TEST_F(RunScreenTest, TheEndPanelReportsTheRunAndKeepsTheBestWave) {
         EXPECT_EQ(TextOf("EndPanelBestWaveText"), c.bestShown) << what;
         EXPECT_EQ(Shown("EndPanelNewBest"), c.newBest) << what;
         EXPECT_EQ(E().Prefs().GetInt("BestWave"), std::max(c.storedBest, 2)) << what;
-        EXPECT_FALSE(Shown("EndPanelClaimButton")) << "the claim waits for its advertisement";
+        EXPECT_TRUE(Shown("EndPanelClaimButton")) << what;
+        EXPECT_FALSE(Interactable("EndPanelClaimButton")) << "a run without ads: no claim";
+        EXPECT_EQ(TextOf("EndPanelClaimAdText"), "ADS OFF") << what;
     }
 }
 
