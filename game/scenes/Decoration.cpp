@@ -129,7 +129,7 @@ void BuildShips(engine::Engine& e) {
 // one loop goes down the stair's whole length (kRun) and the jump back up the corridor
 // makes is the stair's whole drop.
 constexpr float kSpaceScale = 0.05f;
-const glm::vec3 kSpacePosition{-5.0f, -14.6f, 25.7f};
+const glm::vec3 kSpacePosition{-5.0f, -15.3f, 25.7f};
 constexpr float kRun = 120.0f;  // the stair's length, in the space's units
 constexpr float kDrop =
     SwitchMoveCorridor2::kCorridorPosition.y - SwitchMoveCorridor1::kCorridorPosition.y;
