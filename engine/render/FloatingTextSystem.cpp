@@ -32,8 +32,10 @@ void FloatingTextSystem::Show(std::string text, const glm::vec3& worldPosition,
     entries_.push_back(Entry{std::move(text), StackedPosition(worldPosition, style), style, 0.0f});
 }
 
-// A stacking text moves up a line while it would overlap one of its kind: closer than a
-// line in height and than two lines sideways (captions are wider than they are tall).
+// A stacking text moves up a line while it would overlap any text on screen: closer than
+// a line in height and than two lines sideways (captions are wider than they are tall).
+// Plain texts never move, but a caption clears them too (a kill's reward caption goes
+// above the killing blow's number instead of printing over it).
 glm::vec3 FloatingTextSystem::StackedPosition(const glm::vec3& worldPosition,
                                               const FloatingTextStyle& style) const {
     const float line = style.stackSpacing;
@@ -42,8 +44,6 @@ glm::vec3 FloatingTextSystem::StackedPosition(const glm::vec3& worldPosition,
         return at;
     for (std::size_t tries = 0; tries <= entries_.size(); ++tries) {
         const bool overlaps = std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
-            if (e.style.stackSpacing <= 0.0f)
-                return false;
             const glm::vec3 drawn = DrawnPosition(e);
             const glm::vec2 sideways(drawn.x - at.x, drawn.z - at.z);
             return std::abs(drawn.y - at.y) < line && glm::length(sideways) < 2.0f * line;

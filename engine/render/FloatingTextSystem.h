@@ -3,8 +3,8 @@
 // entry rises by `rise` world units over its duration with an easing out, keeps its
 // colour for the first half and fades to transparent over the second. Entries follow
 // the scaled frame time, so they pause with the game. Texts of a stacking style that
-// would land on another one still on screen (rewards of kills close together) are put
-// a line above it instead, so each stays readable.
+// would land on another text still on screen (rewards of kills close together, or on
+// the killing blow's number) are put a line above it instead, so each stays readable.
 #include <glm/glm.hpp>
 
 #include <string>

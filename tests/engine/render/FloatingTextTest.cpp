@@ -41,8 +41,8 @@ TEST(FloatingTextTest, RisesFadesAndExpiresWithGameTime) {
 }
 
 // Rewards of kills close together must stay readable: a stacking caption that would
-// land on another goes a line above it; texts elsewhere, later or of a plain style are
-// left where they were asked for.
+// land on another text goes a line above it; texts elsewhere or later, and every text
+// of a plain style, are left where they were asked for.
 TEST(FloatingTextTest, StackingCaptionsNeverOverprintEachOther) {
     FloatingTextStyle caption;
     caption.duration = 1.0f;
@@ -67,8 +67,8 @@ TEST(FloatingTextTest, StackingCaptionsNeverOverprintEachOther) {
          {{{0, 2, 0}, true, 0, 2.0f}, {{0.6f, 2.2f, 0}, true, 0, 2.7f}}},
         {"two lines sideways is clear",
          {{{0, 2, 0}, true, 0, 2.0f}, {{1.0f, 2, 0}, true, 0, 2.0f}}},
-        {"plain texts neither move nor push",
-         {{{0, 2, 0}, false, 0, 2.0f}, {{0, 2, 0}, true, 0, 2.0f}, {{0, 2, 0}, false, 0, 2.0f}}},
+        {"plain texts never move, but a caption clears them",
+         {{{0, 2, 0}, false, 0, 2.0f}, {{0, 2, 0}, true, 0, 2.5f}, {{0, 2, 0}, false, 0, 2.0f}}},
         {"one that has risen away leaves the place free",
          {{{0, 2, 0}, true, 0, 2.0f}, {{0, 2, 0}, true, 30, 2.0f}}},
     };
