@@ -10,4 +10,4 @@ cd "$(dirname "$0")/.."
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$(($(nproc) < 8 ? $(nproc) : 8))"
 cd tests/web
-node --test --test-reporter=spec
+node --test --test-reporter=tap
